@@ -4,11 +4,10 @@
 // code-page tables.
 
 #include "platform/rtl/System.h"
+#include "platform/win32/WinTypes.h"
 
 #include <string>
 #include <string_view>
-
-using UINT = unsigned int;
 
 constexpr UINT CP_UTF8 = 65001;
 
