@@ -3,6 +3,7 @@
 #include "platform/win32/CodePages.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
 
 #include <array>
 #include <memory>
@@ -77,12 +78,18 @@ struct Gbk {
         UConverter* cp936 = ucnv_open("windows-936", &err);
         err = U_ZERO_ERROR;
         gb18030 = ucnv_open("gb18030", &err);
+        // Unassigned codes must fail rather than read as U+FFFD, which is a
+        // character of its own here.
+        for (UConverter* c : {cp936, gb18030}) {
+            err = U_ZERO_ERROR;
+            ucnv_setToUCallBack(c, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
+        }
         auto decode = [&](const char* bytes, int n) -> char32_t {
             UChar buf[4];
             UErrorCode e = U_ZERO_ERROR;
             ucnv_resetToUnicode(cp936);
             int32_t len = ucnv_toUChars(cp936, buf, 4, bytes, n, &e);
-            if (U_FAILURE(e) || len != 1 || buf[0] == 0xFFFD)
+            if (U_FAILURE(e) || len != 1)
                 return kNone;
             return buf[0];
         };
@@ -130,7 +137,7 @@ struct Gbk {
         UErrorCode e = U_ZERO_ERROR;
         ucnv_resetToUnicode(gb18030);
         int32_t len = ucnv_toUChars(gb18030, buf, 4, reinterpret_cast<const char*>(p), 4, &e);
-        if (U_FAILURE(e) || len != 1 || buf[0] == 0xFFFD)
+        if (U_FAILURE(e) || len != 1)
             return kNone;
         return buf[0];
     }

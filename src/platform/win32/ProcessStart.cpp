@@ -1,5 +1,6 @@
 #include "platform/win32/ProcessStart.h"
 
+#include <cerrno>
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
