@@ -65,25 +65,36 @@ int FourByteIndex(const unsigned char* p) {
 
 constexpr char32_t kNone = 0xFFFFFFFF;
 
+struct ConverterCloser {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+
+// One per thread: an ICU converter must not be shared between threads.
+UConverter* Gb18030() {
+    thread_local std::unique_ptr<UConverter, ConverterCloser> conv = [] {
+        UErrorCode err = U_ZERO_ERROR;
+        UConverter* c = ucnv_open("gb18030", &err);
+        // An unassigned code must fail rather than read as U+FFFD, which is a
+        // character of its own here.
+        err = U_ZERO_ERROR;
+        ucnv_setToUCallBack(c, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
+        return std::unique_ptr<UConverter, ConverterCloser>(c);
+    }();
+    return conv.get();
+}
+
 // The windows-936 table in both directions, read from ICU once.
 struct Gbk {
     std::array<char32_t, 256> single;  // one-byte characters
     std::vector<char32_t> pair;        // lead * 256 + trail -> character
     std::vector<std::uint16_t> encode; // BMP character -> code (< 0x100: one byte)
     std::vector<bool> encodable;
-    UConverter* gb18030 = nullptr;
 
     Gbk() : pair(0x10000, kNone), encode(0x10000, 0), encodable(0x10000, false) {
         UErrorCode err = U_ZERO_ERROR;
         UConverter* cp936 = ucnv_open("windows-936", &err);
         err = U_ZERO_ERROR;
-        gb18030 = ucnv_open("gb18030", &err);
-        // Unassigned codes must fail rather than read as U+FFFD, which is a
-        // character of its own here.
-        for (UConverter* c : {cp936, gb18030}) {
-            err = U_ZERO_ERROR;
-            ucnv_setToUCallBack(c, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
-        }
+        ucnv_setToUCallBack(cp936, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
         auto decode = [&](const char* bytes, int n) -> char32_t {
             UChar buf[4];
             UErrorCode e = U_ZERO_ERROR;
@@ -129,12 +140,12 @@ struct Gbk {
         }
         ucnv_close(cp936);
     }
-    ~Gbk() { ucnv_close(gb18030); }
 
     // The character of a GB18030 four-byte BMP code, kNone when unassigned.
     char32_t FourByteBmp(const unsigned char* p) const {
         UChar buf[4];
         UErrorCode e = U_ZERO_ERROR;
+        UConverter* gb18030 = Gb18030();
         ucnv_resetToUnicode(gb18030);
         int32_t len = ucnv_toUChars(gb18030, buf, 4, reinterpret_cast<const char*>(p), 4, &e);
         if (U_FAILURE(e) || len != 1)
@@ -157,6 +168,7 @@ struct Gbk {
         const UChar ch = static_cast<UChar>(u);
         char buf[8];
         UErrorCode e = U_ZERO_ERROR;
+        UConverter* gb18030 = Gb18030();
         ucnv_resetFromUnicode(gb18030);
         int32_t n = ucnv_fromUChars(gb18030, buf, 8, &ch, 1, &e);
         if (U_SUCCESS(e) && n == 4 && FourByteIndex(reinterpret_cast<unsigned char*>(buf)) >= 0) {
