@@ -1,0 +1,46 @@
+#pragma once
+// The scheme buffer: one scheme record in memory, the unit in which a scheme
+// is stored on disk (a *.zqs file is exactly one record), with its sort by
+// front code and its file reading and writing.
+
+#include "platform/rtl/System.h"
+
+#include <array>
+
+class TGridPanel;
+
+// Entries of a record: indices 0 to 22000, the row capacity of a scheme.
+constexpr Integer MaxCodeCount = 22001;
+// Bytes of a record on disk.
+constexpr Integer SchemeRecordSize = 8 + 4 * MaxCodeCount;
+
+// One row: the character codes of its front and back cells.
+struct TCodePair {
+    Word Front;
+    Word Back;
+};
+
+struct TSchemeRecord {
+    Integer TypeCode; // front encoding digit * 10 + back encoding digit
+    Integer Count;    // rows in use: Items[0] to Items[Count - 1]
+    std::array<TCodePair, MaxCodeCount> Items; // Items[i] is row i + 1
+};
+
+class TCodes : public TObject {
+public:
+    // TypeCode 0, Count 0, all entries zero.
+    TCodes();
+
+    // Zeroes Count and every entry; TypeCode keeps its value.
+    void Clear();
+    // Entries 0 to Count - 1 in ascending unsigned order of Front.
+    void Sort();
+    // FScheme as the whole content of the file (a program path). A failed
+    // save leaves the file it would have replaced as it was.
+    void SaveToFile(const AnsiString& FileName);
+    // The first record of the file (a program path), opened for reading
+    // only.
+    void LoadFromFile(const AnsiString& FileName);
+
+    TSchemeRecord FScheme;
+};
