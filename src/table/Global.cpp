@@ -1,10 +1,12 @@
 #include "table/Global.h"
 
-#include "platform/win32/Paths.h"
+#include "platform/rtl/Classes.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win32/FileSearch.h"
 #include "platform/win32/Shell.h"
 
+#include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 AnsiString AppName;
 AnsiString AppVersion;
@@ -36,6 +38,24 @@ AnsiString NameOfPath(const AnsiString& Path) {
     return last == AnsiString::npos ? Path : Path.substr(last + 1);
 }
 
+void ListFiles(const AnsiString& Dir, const AnsiString& Mask, TStringList* List) {
+    List->Clear();
+    AnsiString Folder = Dir;
+    if (Folder.empty() || Folder.back() != '\\')
+        Folder += '\\';
+    WIN32_FIND_DATAA Data;
+    HANDLE Search = FindFirstFileA((Folder + Mask).c_str(), &Data);
+    if (Search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (std::strcmp(Data.cFileName, ".") == 0 || std::strcmp(Data.cFileName, "..") == 0 ||
+            (Data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            continue;
+        List->Add(Folder + Data.cFileName);
+    } while (FindNextFileA(Search, &Data));
+    FindClose(Search);
+}
+
 AnsiString WideCharCode(const WideString& W) {
     if (W.empty())
         return {};
@@ -50,16 +70,6 @@ WideString CodeToWideChar(const AnsiString& S) {
     const auto lo = static_cast<Byte>(S[1]);
     return WideString(1, static_cast<char16_t>(hi * 256 + lo));
 }
-
-namespace {
-
-// A file of that name exists; a folder does not count.
-bool FileExists(const AnsiString& Name) {
-    struct stat st {};
-    return stat(HostPath(Name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
-} // namespace
 
 AnsiString UniqueFileName(const AnsiString& Base, const AnsiString& Ext) {
     for (unsigned long long N = 1;; ++N) {

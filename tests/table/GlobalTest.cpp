@@ -1,5 +1,6 @@
 #include "table/Global.h"
 
+#include "platform/rtl/Classes.h"
 #include "platform/win32/CodePages.h"
 #include "platform/win32/Paths.h"
 #include "support/StarterSpy.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -102,6 +104,54 @@ TEST(Global, UniqueFileNameSeesFilesWithGbkNames) {
     dir.Write("临时_1.txt");
     const AnsiString base = ProgramPath(dir.path()) + Ansi("\\临时");
     EXPECT_EQ(UniqueFileName(base, "txt"), base + "_2.txt");
+}
+
+std::vector<AnsiString> Lines(const TStringList& list) {
+    std::vector<AnsiString> lines;
+    for (Integer i = 0; i < list.Count(); ++i)
+        lines.push_back(list[i]);
+    std::sort(lines.begin(), lines.end()); // the search's order is the folder's own
+    return lines;
+}
+
+TEST(Global, ListFilesGivesTheFullNamesOfMatchingFilesOnly) {
+    TempDir dir;
+    dir.Write("temp/a.txt");
+    dir.Write("temp/B.TXT");
+    dir.Write("temp/.hidden.txt");
+    dir.Write("temp/c.csv");
+    dir.Write("temp/中.txt");
+    dir.MakeDir("temp/sub.txt"); // a folder matching the mask is no file
+    dir.Write("temp/sub.txt/inner.txt");
+    const AnsiString folder = ProgramPath(dir.path()) + "\\temp";
+
+    TStringList list;
+    list.Add("old line");
+    for (const AnsiString& dirArg : {folder, folder + "\\"}) {
+        ListFiles(dirArg, "*.txt", &list);
+        const AnsiString f = folder + "\\";
+        EXPECT_EQ(Lines(list), (std::vector<AnsiString>{f + ".hidden.txt", f + "B.TXT", f + "a.txt",
+                                                        f + Ansi("中.txt")}))
+            << dirArg;
+    }
+    ListFiles(folder, "*.csv", &list);
+    EXPECT_EQ(Lines(list), std::vector<AnsiString>{folder + "\\c.csv"});
+}
+
+TEST(Global, ListFilesFindingNothingLeavesTheListEmpty) {
+    TempDir dir;
+    dir.Write("temp/a.txt");
+    const AnsiString cases[][2] = {
+        {ProgramPath(dir / "missing"), "*.txt"},
+        {ProgramPath(dir / "temp"), "*.zqs"},
+        {ProgramPath(dir / "temp/a.txt"), "*"}, // a file is no folder
+    };
+    for (const auto& c : cases) {
+        TStringList list;
+        list.Add("old line");
+        ListFiles(c[0], c[1], &list);
+        EXPECT_EQ(list.Count(), 0) << c[0] << " " << c[1];
+    }
 }
 
 TEST(Global, RunCommandJoinsTheLineUnquoted) {
