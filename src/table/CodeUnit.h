@@ -21,9 +21,13 @@ struct TCodePair {
 };
 
 struct TSchemeRecord {
-    Integer TypeCode; // front encoding digit * 10 + back encoding digit
-    Integer Count;    // rows in use: Items[0] to Items[Count - 1]
-    std::array<TCodePair, MaxCodeCount> Items; // Items[i] is row i + 1
+    // Front encoding digit * 10 + back encoding digit.
+    Integer TypeCode;
+    // Rows in use: Items[0] to Items[Count - 1].
+    Integer Count;
+    // Items[i] is row i + 1; entries from Count on are zero in every record
+    // the editor builds.
+    std::array<TCodePair, MaxCodeCount> Items;
 };
 
 class TCodes : public TObject {

@@ -30,15 +30,16 @@ TEST(StringList, LoadFromFileSplitsLinesByThePlatformsRules) {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\rb\r", {"a", "b"}},
         {"a\nb\n", {"a", "b"}},
-        {"a\r\n\r\n", {"a", ""}},  // two ends at the end: one empty line
+        {"a\r\n\r\n", {"a", ""}}, // two ends at the end: one empty line
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"\r\n", {""}},
         {"a\n\rb", {"a", "", "b"}}, // LF CR is two ends
         {"a\r\r\nb", {"a", "", "b"}},
-        {"a\0b\nc"s, {"a"}},       // the text ends at the first NUL
+        {"a\0b\nc"s, {"a"}}, // the text ends at the first NUL
         {"ab\nc\0\nd"s, {"ab", "c"}},
         {"\0abc"s, {}},
-        {" a , b \r\n\xD6\xD0,\x81\x5C\r\n", {" a , b ", "\xD6\xD0,\x81\x5C"}}, // bytes as they stand
+        {" a , b \r\n\xD6\xD0,\x81\x5C\r\n",
+         {" a , b ", "\xD6\xD0,\x81\x5C"}}, // bytes as they stand
     };
     TempDir dir;
     for (const auto& c : cases) {

@@ -44,8 +44,8 @@ TEST(SysUtils, HostErrorsBecomeThePlatformsCodes) {
         int err;
         Integer code;
     } cases[] = {
-        {ENOENT, 2}, {ENOTDIR, 3}, {EACCES, 5}, {EPERM, 5},   {EROFS, 5},  {EISDIR, 5},
-        {EMFILE, 4}, {ENFILE, 4},  {ENOSPC, 101}, {EDQUOT, 101}, {EIO, 31}, {EEXIST, 80},
+        {ENOENT, 2}, {ENOTDIR, 3}, {EACCES, 5},   {EPERM, 5},    {EROFS, 5}, {EISDIR, 5},
+        {EMFILE, 4}, {ENFILE, 4},  {ENOSPC, 101}, {EDQUOT, 101}, {EIO, 31},  {EEXIST, 80},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IOErrorCodeOfErrno(c.err), c.code) << "errno " << c.err;

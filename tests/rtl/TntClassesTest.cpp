@@ -39,8 +39,8 @@ TEST(TntWideStringList, ByteOrderMarkFFFEMeansUtf16) {
         {"\xFF\xFE"s, {}},
         {"\xFF\xFE-N\r\0A\0\n\0"s, {u"中", u"A"}},
         {"\xFF\xFE\x0D\x0A\r\0\n\0"s, {u"\u0A0D"}}, // one unit, no line end
-        {"\xFF\xFE" "a\0\0\0b\0"s, {u"a"}},          // the text ends at the first NUL unit
-        {"\xFF\xFE" "a\0b"s, {u"a"}},                // half a unit is dropped
+        {"\xFF\xFE\x61\0\0\0\x62\0"s, {u"a"}},      // the text ends at the first NUL unit
+        {"\xFF\xFE\x61\0\x62"s, {u"a"}},            // half a unit is dropped
     };
     for (const auto& c : cases)
         EXPECT_EQ(Load(c.content), c.lines) << testing::PrintToString(c.content);

@@ -75,8 +75,7 @@ void ReplaceFileContents(const AnsiString& FileName, const void* Data, std::size
             throw EInOutError(ioAccessDenied);
         // The test an in-place write would make: the open that would have
         // truncated it, without the truncation.
-        hostfile::CloseQuietly(
-            hostfile::Open(target, O_WRONLY | O_NONBLOCK | O_NOCTTY));
+        hostfile::CloseQuietly(hostfile::Open(target, O_WRONLY | O_NONBLOCK | O_NOCTTY));
     }
 
     std::string temp;
