@@ -84,9 +84,10 @@ public:
     // control's width and height, as on the platform. The parent re-aligns.
     void SetAlign(TAlign Value);
 
-    // A hidden control takes no room in its parent's alignment.
+    // A hidden control takes no room in its parent's alignment. Virtual so
+    // that a form can create its peers when it is first shown.
     bool Visible() const { return FVisible; }
-    void SetVisible(bool Value);
+    virtual void SetVisible(bool Value);
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
 
