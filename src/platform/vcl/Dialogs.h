@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class TApplication;
+
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 enum TMsgDlgBtn {
     mbYes,
@@ -104,6 +106,13 @@ public:
     // Returns true with Request.FileName set to the chosen file, or false
     // when the user cancels.
     virtual bool FileDialog(TFileDialogRequest& Request) = 0;
+    // The application's message loop (TApplication::Run): handles input
+    // until QuitMessageLoop is called, passing each input to the model
+    // through App.Dispatch. The default returns at once: headless, there is
+    // no input to wait for.
+    virtual void RunMessageLoop(TApplication& App) { (void)App; }
+    // Ends RunMessageLoop (TApplication::Terminate).
+    virtual void QuitMessageLoop() {}
 };
 
 // Installs a backend (nullptr: none) and returns the one it replaces. The
