@@ -4,6 +4,8 @@
 #include "platform/rtl/RecordFile.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win32/CodePages.h"
+#include "table/Global.h"
+#include "table/GridPanel.h"
 
 #include <algorithm>
 #include <utility>
@@ -68,7 +70,43 @@ void Decode(const Block& b, TSchemeRecord& r) {
     }
 }
 
+// The character code of a cell code: its first two bytes after PadCode.
+Word CodeOf(const AnsiString& CellCode) {
+    const AnsiString two = PadCode(CellCode);
+    return static_cast<Word>(static_cast<unsigned char>(two[0]) << 8 |
+                             static_cast<unsigned char>(two[1]));
+}
+
+// An 8-bit cell: the two bytes, high first, less every leading and trailing
+// byte up to 0x20 (0x2020 and 0x0000 give an empty cell, 0x2041 and 0x4100
+// the one byte 0x41).
+AnsiString AnsiTextOf(Word Code) {
+    AnsiString s{static_cast<char>(Code >> 8), static_cast<char>(Code & 0xFF)};
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    while (!s.empty() && blank(s.back()))
+        s.pop_back();
+    while (!s.empty() && blank(s.front()))
+        s.erase(s.begin());
+    return s;
+}
+
+// A UTF-16 cell: the code as one unit, empty for codes up to 0x0020 and for
+// 0x2020, the code of an empty cell.
+WideString WideTextOf(Word Code) {
+    if (Code <= 0x0020 || Code == 0x2020)
+        return WideString();
+    return WideString(1, static_cast<char16_t>(Code));
+}
+
 } // namespace
+
+AnsiString PadCode(const AnsiString& S) {
+    if (S.empty())
+        return "  ";
+    if (S.size() == 1)
+        return " " + S;
+    return S;
+}
 
 TCodes::TCodes() : FScheme{} {
     Clear();
@@ -115,4 +153,57 @@ void TCodes::LoadFromFile(const AnsiString& FileName) {
     }
     Decode(b, FScheme);
     F.Close();
+}
+
+void TCodes::FromGrid(TGridPanel* Panel) {
+    Clear();
+    // The panel holds at most MaxCodeCount rows; the record is never
+    // written beyond its last entry whatever it reports.
+    const Integer n = std::min(Panel->GetRowCount(), MaxCodeCount);
+    const TGridMode mode = Panel->GetMode();
+    const bool frontAnsi = mode == gmAnsi || mode == gmAnsiUnicode;
+    const bool backAnsi = mode == gmAnsi || mode == gmUnicodeAnsi;
+    for (Integer r = 1; r <= n; ++r) {
+        TCodePair& item = FScheme.Items[static_cast<size_t>(r - 1)];
+        item.Front = CodeOf(frontAnsi ? Panel->FrontAnsi->Cells(1, r)
+                                      : WideCharCode(Panel->FrontWide->Cells(1, r)));
+        item.Back = CodeOf(backAnsi ? Panel->BackAnsi->Cells(1, r)
+                                    : WideCharCode(Panel->BackWide->Cells(1, r)));
+    }
+    FScheme.Count = n;
+    FScheme.TypeCode = Panel->GetTypeCode();
+}
+
+void TCodes::ToGrid(TGridPanel* Panel) {
+    // A loaded record is not checked: a Count below 1 still gives the one
+    // row a panel keeps (from entry 0), one above the record its whole
+    // capacity.
+    const Integer n = std::clamp(FScheme.Count, 1, MaxCodeCount);
+    Panel->SetRowCount(n);
+    for (Integer r = 1; r <= n; ++r) {
+        const TCodePair& item = FScheme.Items[static_cast<size_t>(r - 1)];
+        Panel->FrontAnsi->SetCells(1, r, AnsiTextOf(item.Front));
+        Panel->FrontWide->SetCells(1, r, WideTextOf(item.Front));
+        Panel->BackAnsi->SetCells(1, r, AnsiTextOf(item.Back));
+        Panel->BackWide->SetCells(1, r, WideTextOf(item.Back));
+    }
+
+    const Integer t = FScheme.TypeCode;
+    const Integer front = t / 10;
+    const Integer back = t % 10;
+    if (t < 11 || t > 55 || front < ecGBK || front > ecUnicode || back < ecGBK || back > ecUnicode)
+        return; // the panel keeps its mode, code pages and TypeCode
+    if (front != ecUnicode && back != ecUnicode) {
+        Panel->SetMode(gmAnsi);
+        Panel->SetCodePage(1, static_cast<Byte>(front - 1));
+        Panel->SetCodePage(2, static_cast<Byte>(back - 1));
+    } else if (back == ecUnicode && front != ecUnicode) {
+        Panel->SetMode(gmAnsiUnicode);
+        Panel->SetCodePage(1, static_cast<Byte>(front - 1));
+    } else if (front == ecUnicode && back != ecUnicode) {
+        Panel->SetMode(gmUnicodeAnsi);
+        Panel->SetCodePage(2, static_cast<Byte>(back - 1));
+    } else {
+        Panel->SetMode(gmUnicode);
+    }
 }

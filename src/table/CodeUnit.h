@@ -30,6 +30,12 @@ struct TSchemeRecord {
     std::array<TCodePair, MaxCodeCount> Items;
 };
 
+// The character code of a cell is its cell code brought to two bytes and
+// read as first byte * 256 + second byte: "" gives two spaces (0x2020, the
+// code of an empty cell), one byte c gives a space and c, longer codes stay
+// as they are (only the first two bytes count).
+AnsiString PadCode(const AnsiString& S);
+
 class TCodes : public TObject {
 public:
     // TypeCode 0, Count 0, all entries zero.
@@ -45,6 +51,15 @@ public:
     // The first record of the file (a program path), opened for reading
     // only.
     void LoadFromFile(const AnsiString& FileName);
+
+    // The buffer from the panel: a row's codes come from the shown grid of
+    // each column (see PadCode), with the panel's row count and TypeCode.
+    void FromGrid(TGridPanel* Panel);
+    // The panel from the buffer: Count rows (at least 1, at most
+    // MaxCodeCount), each code written into both grids of its column in the
+    // grid's own form; a TypeCode of two digits 1 to 5 sets the display mode
+    // and the 8-bit code pages, any other leaves them alone.
+    void ToGrid(TGridPanel* Panel);
 
     TSchemeRecord FScheme;
 };
