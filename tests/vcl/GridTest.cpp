@@ -249,6 +249,13 @@ TEST_F(GridFixture, EditorOpensOnF2EnterOrAClickOnTheCurrentCell) {
     EXPECT_TRUE(Grid.EditorMode());
     Grid.UserChar('\b'); // with the text selected: empties the cell
     EXPECT_EQ(Grid.Cells(1, 1), "");
+    // A rewrite of the column under the open editor shows in it, and the
+    // next keystroke edits the new text, not the old one.
+    Grid.AssignColumn(1, {"h", "new"});
+    EXPECT_EQ(Grid.InplaceEditor()->Text(), "new");
+    Grid.InplaceEditor()->SetSelStart(3);
+    Grid.UserChar('!');
+    EXPECT_EQ(Grid.Cells(1, 1), "new!");
     // Without goEditing typing changes nothing.
     TStringGrid plain(nullptr);
     plain.SetCells(1, 1, "x");

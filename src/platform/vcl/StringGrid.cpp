@@ -105,17 +105,25 @@ template <class S> void TCustomStringGrid<S>::SetCells(Integer ACol, Integer ARo
         return;
     cell = Value;
     Changed(chCells);
-    // An open editor on that cell shows the new text.
-    if (FEditor && ACol == FEditCol && ARow == FEditRow && FEditor->Text() != Value) {
-        FEditor->FLoading = true;
-        try {
-            FEditor->SetText(Value);
-        } catch (...) {
-            FEditor->FLoading = false;
-            throw;
-        }
+    if (ACol == FEditCol && ARow == FEditRow)
+        ReloadEditor();
+}
+
+// An open editor whose cell the program has rewritten shows the new text.
+template <class S> void TCustomStringGrid<S>::ReloadEditor() {
+    if (!FEditor || FEditCol < 0)
+        return;
+    const S& text = Cells(FEditCol, FEditRow);
+    if (FEditor->Text() == text)
+        return;
+    FEditor->FLoading = true;
+    try {
+        FEditor->SetText(text);
+    } catch (...) {
         FEditor->FLoading = false;
+        throw;
     }
+    FEditor->FLoading = false;
 }
 
 template <class S> std::vector<S> TCustomStringGrid<S>::GetColumnTexts(Integer ACol) const {
@@ -138,8 +146,8 @@ void TCustomStringGrid<S>::AssignColumn(Integer ACol, const std::vector<S>& Text
             column[r].clear();
     }
     Changed(chCells);
-    if (FEditor && ACol == FEditCol)
-        PlaceEdit();
+    if (ACol == FEditCol)
+        ReloadEditor();
 }
 
 template <class S>
@@ -159,14 +167,7 @@ template <class S> void TCustomStringGrid<S>::ShowEdit() {
     if (FEditCol != Col() || FEditRow != Row()) {
         FEditCol = Col();
         FEditRow = Row();
-        FEditor->FLoading = true;
-        try {
-            FEditor->SetText(Cells(FEditCol, FEditRow));
-        } catch (...) {
-            FEditor->FLoading = false;
-            throw;
-        }
-        FEditor->FLoading = false;
+        ReloadEditor();
         FEditor->SelectAll();
     }
     PlaceEdit();

@@ -18,7 +18,8 @@
 //
 // The in-place editor (goEditing, see CustomGrid.h) is a TInplaceEdit<S>, an
 // edit box child of the grid, shown on the current cell while EditorMode is
-// on. Each change of its text goes into the cell at once (SetEditText).
+// on. Each change of its text goes into the cell at once (SetEditText); a
+// cell that the program rewrites under an open editor shows in the editor.
 // Peers show it as any edit box and send it the keys while it has the focus.
 
 #include "platform/vcl/CustomGrid.h"
@@ -81,6 +82,7 @@ private:
     friend class TInplaceEdit<S>;
 
     void CheckCell(Integer ACol, Integer ARow) const;
+    void ReloadEditor();
 
     std::vector<std::vector<S>> FCells; // [column][row]
     TInplaceEdit<S>* FEditor = nullptr;
