@@ -1,0 +1,231 @@
+// The scheme table's own work on the largest table a scheme holds
+// (MaxCodeCount rows): packing the panel into the buffer and back, the sort,
+// deleting empty rows, inserting a row at the top, and the scheme file.
+//
+// The rows come from a real substitution table when QUORVEL_DATA_DIR names a
+// folder holding opencc/TSCharacters.txt and opencc/STCharacters.txt (source
+// character, tab, targets); otherwise from a generated run of CJK pairs.
+// Selection passes run without their 10 ms pause, as a bulk command runs
+// them: an interactive command adds 10 ms for each pass it causes.
+
+#include "platform/win32/CodePages.h"
+#include "platform/win32/Paths.h"
+#include "table/CodeUnit.h"
+#include "table/GridPanel.h"
+#include "window/software.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Pair = std::pair<char16_t, char16_t>;
+
+std::vector<Pair> ReadTable(const std::string& file) {
+    std::vector<Pair> pairs;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        const WideString from = Utf8ToWide(line.substr(0, tab));
+        const WideString to = Utf8ToWide(line.substr(tab + 1));
+        if (!from.empty() && !to.empty())
+            pairs.emplace_back(from[0], to[0]);
+    }
+    return pairs;
+}
+
+std::vector<Pair> SourcePairs(std::string& origin) {
+    std::vector<Pair> pairs;
+    if (const char* dir = std::getenv("QUORVEL_DATA_DIR")) {
+        for (const char* name : {"/opencc/TSCharacters.txt", "/opencc/STCharacters.txt"}) {
+            auto more = ReadTable(std::string(dir) + name);
+            pairs.insert(pairs.end(), more.begin(), more.end());
+        }
+    }
+    if (!pairs.empty()) {
+        origin = "opencc tables";
+        return pairs;
+    }
+    origin = "generated CJK pairs";
+    for (char16_t u = 0x4E00; u < 0x4E00 + 9000; ++u)
+        pairs.emplace_back(u, static_cast<char16_t>(u + 1));
+    return pairs;
+}
+
+// A GBK table of MaxCodeCount rows in all four grids, in the order of the
+// source (not sorted); every tenth row is empty when Holes is set.
+struct Table {
+    Table() {
+        if (!GridEvent)
+            CreateGridEvent();
+        Panel = std::make_unique<TGridPanel>(nullptr);
+        NoPause.emplace(Panel.get());
+        Panel->SetMode(gmAnsi);
+        Panel->SetCodePage(1, 0);
+        Panel->SetCodePage(2, 0);
+        Pairs = SourcePairs(Origin);
+        for (const Pair& p : Pairs) {
+            Gbk.emplace_back(WideToMultiByte(936, WideString(1, p.first)),
+                             WideToMultiByte(936, WideString(1, p.second)));
+        }
+    }
+    void Fill(Integer Rows, bool Holes) {
+        Panel->SetRowCount(Rows);
+        for (Integer r = 1; r <= Rows; ++r) {
+            const size_t i = static_cast<size_t>(r - 1) % Pairs.size();
+            const bool empty = Holes && r % 10 == 0;
+            Panel->FrontAnsi->SetCells(1, r, empty ? AnsiString() : Gbk[i].first);
+            Panel->BackAnsi->SetCells(1, r, empty ? AnsiString() : Gbk[i].second);
+            Panel->FrontWide->SetCells(1, r, empty ? WideString() : WideString(1, Pairs[i].first));
+            Panel->BackWide->SetCells(1, r, empty ? WideString() : WideString(1, Pairs[i].second));
+        }
+        Panel->SelectRow(1);
+    }
+
+    std::unique_ptr<TGridPanel> Panel;
+    std::optional<TGridPanel::TNoPauseScope> NoPause;
+    std::vector<Pair> Pairs;
+    std::vector<std::pair<AnsiString, AnsiString>> Gbk;
+    std::string Origin;
+};
+
+Table& Shared() {
+    static Table table;
+    return table;
+}
+
+void Describe(benchmark::State& state, const Table& t) {
+    state.SetLabel(t.Origin);
+}
+
+void BM_FromGrid(benchmark::State& state) {
+    Table& t = Shared();
+    t.Fill(MaxCodeCount, false);
+    auto codes = std::make_unique<TCodes>();
+    for (auto _ : state) {
+        codes->FromGrid(t.Panel.get());
+        benchmark::DoNotOptimize(codes->FScheme.Items.data());
+    }
+    Describe(state, t);
+}
+BENCHMARK(BM_FromGrid)->Unit(benchmark::kMillisecond);
+
+void BM_ToGrid(benchmark::State& state) {
+    Table& t = Shared();
+    t.Fill(MaxCodeCount, false);
+    auto codes = std::make_unique<TCodes>();
+    codes->FromGrid(t.Panel.get());
+    for (auto _ : state) {
+        // Writing cells that already hold the text costs less; start from
+        // an empty table as a load does.
+        state.PauseTiming();
+        t.Panel->ClearCells();
+        state.ResumeTiming();
+        codes->ToGrid(t.Panel.get());
+    }
+    Describe(state, t);
+}
+BENCHMARK(BM_ToGrid)->Unit(benchmark::kMillisecond);
+
+void BM_Sort(benchmark::State& state) {
+    Table& t = Shared();
+    t.Fill(MaxCodeCount, false);
+    auto unsorted = std::make_unique<TCodes>();
+    unsorted->FromGrid(t.Panel.get());
+    auto codes = std::make_unique<TCodes>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        codes->FScheme = unsorted->FScheme;
+        state.ResumeTiming();
+        codes->Sort();
+        benchmark::DoNotOptimize(codes->FScheme.Items.data());
+    }
+    Describe(state, t);
+}
+BENCHMARK(BM_Sort)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DeleteEmptyRows(benchmark::State& state) {
+    Table& t = Shared();
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.Fill(MaxCodeCount, true);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(t.Panel->DeleteEmptyRows());
+    }
+    Describe(state, t);
+}
+BENCHMARK(BM_DeleteEmptyRows)->Unit(benchmark::kMillisecond);
+
+void BM_InsertRowAtRow1(benchmark::State& state) {
+    Table& t = Shared();
+    t.Fill(MaxCodeCount - 1, false);
+    for (auto _ : state) {
+        t.Panel->InsertRow(1);
+        state.PauseTiming();
+        t.Panel->DeleteRow(1);
+        state.ResumeTiming();
+    }
+    Describe(state, t);
+}
+BENCHMARK(BM_InsertRowAtRow1)->Unit(benchmark::kMillisecond);
+
+struct TempFile {
+    TempFile() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
+        if (mkdtemp(tmpl.data()))
+            Dir = tmpl;
+        Name = ProgramPath(Dir + "/scheme.zqs");
+    }
+    ~TempFile() {
+        std::error_code ec;
+        std::filesystem::remove_all(Dir, ec);
+    }
+    std::string Dir;
+    AnsiString Name;
+};
+
+void BM_SaveToFile(benchmark::State& state) {
+    Table& t = Shared();
+    t.Fill(MaxCodeCount, false);
+    auto codes = std::make_unique<TCodes>();
+    codes->FromGrid(t.Panel.get());
+    TempFile file;
+    for (auto _ : state)
+        codes->SaveToFile(file.Name);
+    Describe(state, t);
+}
+BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadFromFile(benchmark::State& state) {
+    Table& t = Shared();
+    t.Fill(MaxCodeCount, false);
+    auto codes = std::make_unique<TCodes>();
+    codes->FromGrid(t.Panel.get());
+    TempFile file;
+    codes->SaveToFile(file.Name);
+    for (auto _ : state) {
+        codes->LoadFromFile(file.Name);
+        benchmark::DoNotOptimize(codes->FScheme.Count);
+    }
+    Describe(state, t);
+}
+BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
