@@ -89,6 +89,26 @@ TEST_F(GridPanelTest, LeavingARowCutsItsShownCells) {
     EXPECT_EQ(p.FrontAnsi->Cells(1, 3), "\xB0\xA1");
 }
 
+// Typed text is in the cell before the cut, however the row is left.
+TEST_F(GridPanelTest, TextTypedIntoACellIsCutWhenTheUserLeavesTheRow) {
+    TGridPanel& p = *Panel;
+    NewTable(gmAnsi, 5);
+    p.SelectRow(2);
+    Senders.clear();
+    for (char c : std::string("abc")) {
+        p.FrontAnsi->UserChar(static_cast<unsigned char>(c));
+        p.FrontAnsi->UserKeyUp(static_cast<Word>(c));
+    }
+    EXPECT_TRUE(p.FrontAnsi->EditorMode());
+    EXPECT_EQ(p.FrontAnsi->Cells(1, 2), "abc");
+    EXPECT_EQ(Senders.size(), 3u); // each key release
+
+    p.FrontAnsi->UserKeyDown(VK_DOWN);
+    EXPECT_EQ(p.GetCurrentRow(), 3);
+    EXPECT_EQ(p.FrontAnsi->Cells(1, 2), "ab");
+    EXPECT_EQ(Senders.size(), 4u);
+}
+
 TEST_F(GridPanelTest, SelectRowInAnsiRunsTwoPassesAndInUnicodeOne) {
     TGridPanel& p = *Panel;
     NewTable(gmAnsi, 10);

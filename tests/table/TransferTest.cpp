@@ -1,5 +1,7 @@
 #include "GridPanelFixture.h"
 
+#include "platform/win32/Paths.h"
+#include "support/TempDir.h"
 #include "table/CodeUnit.h"
 
 #include <iterator>
@@ -188,6 +190,29 @@ TEST_F(TransferTest, AnUnknownTypeCodeLeavesModeAndCodePagesAlone) {
         Codes->FromGrid(Panel.get());
         EXPECT_EQ(Codes->FScheme.TypeCode, 52) << t; // the panel's, not the file's
     }
+}
+
+TEST_F(TransferTest, ALoadedSchemeOfTypeCode16FillsTheRowsOnly) {
+    TempDir dir;
+    Codes->FScheme.TypeCode = 16;
+    Codes->FScheme.Count = 2;
+    Codes->FScheme.Items[0] = {0xD6D0, 0x2041};
+    Codes->FScheme.Items[1] = {0x2042, 0x2020};
+    Codes->SaveToFile(ProgramPath(dir / "t16.zqs"));
+
+    NewTable(gmAnsiUnicode, 5, 1);
+    auto loaded = std::make_unique<TCodes>();
+    loaded->LoadFromFile(ProgramPath(dir / "t16.zqs"));
+    loaded->ToGrid(Panel.get());
+    EXPECT_EQ(Panel->GetMode(), gmAnsiUnicode);
+    EXPECT_EQ(Panel->GetTypeCode(), 25);
+    EXPECT_EQ(Panel->FrontAnsi->Cells(1, 0), "ASCII-Big5");
+    EXPECT_EQ(Panel->FrontAnsi->Font().Name(), "MingLiU");
+    EXPECT_EQ(Panel->GetRowCount(), 2);
+    EXPECT_EQ(Panel->GetCellCode(1, 1), "\xD6\xD0");
+    EXPECT_EQ(Panel->GetCellCode(2, 1), "\x20\x41");
+    EXPECT_EQ(Panel->GetCellCode(1, 2), "B");
+    EXPECT_EQ(Panel->GetCellCode(2, 2), "");
 }
 
 TEST_F(TransferTest, ToGridKeepsTheRowCountWithinTheRecord) {
