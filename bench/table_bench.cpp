@@ -186,7 +186,8 @@ BENCHMARK(BM_InsertRowAtRow1)->Unit(benchmark::kMillisecond);
 
 struct TempFile {
     TempFile() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
         if (mkdtemp(tmpl.data()))
             Dir = tmpl;
         Name = ProgramPath(Dir + "/scheme.zqs");

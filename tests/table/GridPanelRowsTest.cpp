@@ -15,8 +15,12 @@ using Wides = std::vector<WideString>;
 // Row r of the marked table: every grid holds its own mark for r, except
 // that each grid has an empty cell in every third row (FrontAnsi and
 // BackWide in rows 3, 6, ...; BackAnsi and FrontWide in rows 1, 4, ...).
-AnsiString FrontAnsiMark(Integer r) { return r % 3 == 0 ? "" : IntToStr(r % 100); }
-AnsiString BackAnsiMark(Integer r) { return r % 3 == 1 ? "" : "b" + IntToStr(r % 10); }
+AnsiString FrontAnsiMark(Integer r) {
+    return r % 3 == 0 ? "" : IntToStr(r % 100);
+}
+AnsiString BackAnsiMark(Integer r) {
+    return r % 3 == 1 ? "" : "b" + IntToStr(r % 10);
+}
 WideString FrontWideMark(Integer r) {
     return r % 3 == 1 ? u"" : WideString(1, static_cast<char16_t>(0x4E00 + r));
 }
@@ -92,13 +96,26 @@ struct RowCase {
 
 TEST_F(GridPanelRowsTest, EachRowOperationKeepsTheFourGridsInOneOrder) {
     const RowCase cases[] = {
-        {"insert at row 3", 5, 3, [](TGridPanel& p) { p.InsertRow(0); }, {1, 2, 0, 3, 4, 5}, true, 3},
+        {"insert at row 3",
+         5,
+         3,
+         [](TGridPanel& p) { p.InsertRow(0); },
+         {1, 2, 0, 3, 4, 5},
+         true,
+         3},
         {"insert at row 1", 3, 1, [](TGridPanel& p) { p.InsertRow(0); }, {0, 1, 2, 3}, true, 1},
-        {"append", 100, 100, [](TGridPanel& p) { p.AppendRow(); }, Concat(Range(1, 100), {0}), false, 101},
+        {"append", 100, 100, [](TGridPanel& p) { p.AppendRow(); }, Concat(Range(1, 100), {0}),
+         false, 101},
         {"delete 3 of 5", 5, 3, [](TGridPanel& p) { p.DeleteRow(0); }, {1, 2, 4, 5}, true, 3},
         {"delete 4 of 5", 5, 4, [](TGridPanel& p) { p.DeleteRow(0); }, {1, 2, 3, 5}, true, 3},
         {"delete 5 of 5", 5, 5, [](TGridPanel& p) { p.DeleteRow(0); }, {1, 2, 3, 4}, true, 4},
-        {"delete row 3, row 1 current", 5, 1, [](TGridPanel& p) { p.DeleteRow(3); }, {1, 2, 4, 5}, true, 3},
+        {"delete row 3, row 1 current",
+         5,
+         1,
+         [](TGridPanel& p) { p.DeleteRow(3); },
+         {1, 2, 4, 5},
+         true,
+         3},
         {"delete 2 of 2", 2, 2, [](TGridPanel& p) { p.DeleteRow(0); }, {1}, true, 1},
         {"delete 1 of 2", 2, 1, [](TGridPanel& p) { p.DeleteRow(0); }, {2}, true, 1},
         {"delete the only row", 1, 1, [](TGridPanel& p) { p.DeleteRow(0); }, {0}, true, 1},
@@ -145,7 +162,8 @@ TEST_F(GridPanelRowsTest, AFullTableTakesNoFurtherRow) {
     NewTable(gmAnsi, MaxCodeCount);
     Panel->SelectRow(5);
     Panel->FrontAnsi->SetCells(1, 5, "x");
-    for (auto op : {+[](TGridPanel& p) { p.InsertRow(0); }, +[](TGridPanel& p) { p.AppendRow(); }}) {
+    for (auto op :
+         {+[](TGridPanel& p) { p.InsertRow(0); }, +[](TGridPanel& p) { p.AppendRow(); }}) {
         try {
             op(*Panel);
             ADD_FAILURE() << "no error";
@@ -238,11 +256,12 @@ TEST_F(GridPanelRowsTest, CellsWithLineBreaksKeepTheirRows) {
     const Wides wide = {u"\u2028", u"\u2029", u"\v", u"\f", u"\r", WideString(1, u'\0')};
     NewTable(gmAnsi, 6);
     for (Integer r = 1; r <= 6; ++r)
-        Put(r, ansi[r - 1], IntToStr(r), wide[r - 1], WideString(1, static_cast<char16_t>('0' + r)));
+        Put(r, ansi[r - 1], IntToStr(r), wide[r - 1],
+            WideString(1, static_cast<char16_t>('0' + r)));
     Panel->SetCellCode(2, 6, ""); // row 6 is empty in the shown grids
 
     Panel->SelectRow(2);
-    Panel->InsertRow(0);  // new row 2
+    Panel->InsertRow(0);      // new row 2
     Panel->MoveRow(false, 3); // former row 2 down
     Panel->DeleteRow(1);
     Panel->SwapColumns();

@@ -14,8 +14,9 @@ TEST_F(GridPanelTest, ANewPanelHasTwoNumberedRowsAndShowsNothing) {
     EXPECT_EQ(p.GetCurrentRow(), 1);
     EXPECT_EQ(p.GetTypeCode(), 0);
     EXPECT_EQ(p.GetMode(), gmUnicode);
-    for (TCustomGrid* g : {static_cast<TCustomGrid*>(p.FrontAnsi), static_cast<TCustomGrid*>(p.BackAnsi),
-                           static_cast<TCustomGrid*>(p.FrontWide), static_cast<TCustomGrid*>(p.BackWide)}) {
+    for (TCustomGrid* g :
+         {static_cast<TCustomGrid*>(p.FrontAnsi), static_cast<TCustomGrid*>(p.BackAnsi),
+          static_cast<TCustomGrid*>(p.FrontWide), static_cast<TCustomGrid*>(p.BackWide)}) {
         EXPECT_FALSE(g->Visible());
         EXPECT_EQ(g->RowCount(), 3);
         EXPECT_EQ(g->ColCount(), 2);
@@ -77,14 +78,18 @@ TEST_F(GridPanelTest, LeavingARowCutsItsShownCells) {
     // The second pass (FrontWide's) is for the row just made current: it
     // cuts nothing.
     EXPECT_EQ(p.FrontAnsi->Cells(1, 3), "long");
-    EXPECT_EQ(p.FrontAnsi->Cells(1, 2), "ab"); // bytes, not characters
+    EXPECT_EQ(p.FrontAnsi->Cells(1, 2), "ab");     // bytes, not characters
     EXPECT_EQ(p.BackWide->Cells(1, 2), u"\xD83D"); // the first unit of the pair
-    EXPECT_EQ(p.BackAnsi->Cells(1, 2), "xyz");   // hidden
-    EXPECT_EQ(p.FrontWide->Cells(1, 2), u"AB");  // hidden
+    EXPECT_EQ(p.BackAnsi->Cells(1, 2), "xyz");     // hidden
+    EXPECT_EQ(p.FrontWide->Cells(1, 2), u"AB");    // hidden
 
-    Put(3, "\xB0\xA1" "c", "", u"", u"");
+    Put(3,
+        "\xB0\xA1"
+        "c",
+        "", u"", u"");
     p.SelectRow(3); // the same row: nothing is cut
-    EXPECT_EQ(p.FrontAnsi->Cells(1, 3), "\xB0\xA1" "c");
+    EXPECT_EQ(p.FrontAnsi->Cells(1, 3), "\xB0\xA1"
+                                        "c");
     p.SelectRow(4);
     EXPECT_EQ(p.FrontAnsi->Cells(1, 3), "\xB0\xA1");
 }
@@ -180,7 +185,8 @@ TEST_F(GridPanelTest, ShrinkingUnderTheCurrentRowMovesItAndNotifies) {
     EXPECT_EQ(p.ScrollBar->Hint(), "3:3");
     EXPECT_EQ(p.ScrollBar->Position(), 3);
     EXPECT_EQ(p.ScrollBar->Max(), 3);
-    for (TCustomGrid* g : {static_cast<TCustomGrid*>(p.FrontAnsi), static_cast<TCustomGrid*>(p.BackAnsi)})
+    for (TCustomGrid* g :
+         {static_cast<TCustomGrid*>(p.FrontAnsi), static_cast<TCustomGrid*>(p.BackAnsi)})
         EXPECT_EQ(g->Row(), 3);
 
     // Growing again brings none of the removed rows back.
@@ -363,8 +369,8 @@ TEST_F(GridPanelTest, ResizeSplitsTheRoomHalvesToEven) {
         Integer PanelWidth, W;
     };
     TGridPanel& p = *Panel;
-    for (const Case c : {Case{400, 169}, Case{401, 170}, Case{403, 170}, Case{404, 171},
-                         Case{50, 0}}) {
+    for (const Case c :
+         {Case{400, 169}, Case{401, 170}, Case{403, 170}, Case{404, 171}, Case{50, 0}}) {
         p.SetWidth(c.PanelWidth);
         EXPECT_EQ(p.FrontAnsi->ColWidths(1), c.W) << c.PanelWidth;
         EXPECT_EQ(p.FrontAnsi->Width(), 45 + c.W);

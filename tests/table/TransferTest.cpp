@@ -119,9 +119,9 @@ TEST_F(TransferTest, FromGridTakesTheShownGridOfEachColumn) {
         Word Front, Back;
         Integer TypeCode;
     };
-    for (const Case c : {Case{gmUnicode, 0x0066, 0x0062, 55}, Case{gmAnsi, 0x2046, 0x2042, 22},
-                         Case{gmUnicodeAnsi, 0x0066, 0x2042, 52},
-                         Case{gmAnsiUnicode, 0x2046, 0x0062, 25}}) {
+    for (const Case c :
+         {Case{gmUnicode, 0x0066, 0x0062, 55}, Case{gmAnsi, 0x2046, 0x2042, 22},
+          Case{gmUnicodeAnsi, 0x0066, 0x2042, 52}, Case{gmAnsiUnicode, 0x2046, 0x0062, 25}}) {
         NewTable(c.Mode, 4, 1, 1);
         Put(1, "F", "B", u"f", u"b");
         Codes->FScheme.Items[10] = {1, 1};
@@ -220,8 +220,9 @@ TEST_F(TransferTest, ToGridKeepsTheRowCountWithinTheRecord) {
     struct Case {
         Integer Count, Rows;
     };
-    for (const Case c : {Case{4, 4}, Case{12, 12}, Case{0, 1}, Case{-7, 1},
-                         Case{MaxCodeCount + 100, MaxCodeCount}, Case{MaxCodeCount, MaxCodeCount}}) {
+    for (const Case c :
+         {Case{4, 4}, Case{12, 12}, Case{0, 1}, Case{-7, 1}, Case{MaxCodeCount + 100, MaxCodeCount},
+          Case{MaxCodeCount, MaxCodeCount}}) {
         Codes->Clear();
         Codes->FScheme.TypeCode = 11;
         Codes->FScheme.Count = c.Count;
@@ -230,7 +231,9 @@ TEST_F(TransferTest, ToGridKeepsTheRowCountWithinTheRecord) {
         Codes->ToGrid(Panel.get());
         EXPECT_EQ(Panel->GetRowCount(), c.Rows) << c.Count;
         EXPECT_EQ(Panel->FrontAnsi->Cells(1, 1), "A") << c.Count; // entry 0 always
-        EXPECT_EQ(Panel->BackAnsi->Cells(1, c.Rows), c.Rows == MaxCodeCount ? "D" : c.Rows == 1 ? "B" : "")
+        EXPECT_EQ(Panel->BackAnsi->Cells(1, c.Rows), c.Rows == MaxCodeCount ? "D"
+                                                     : c.Rows == 1          ? "B"
+                                                                            : "")
             << c.Count;
     }
     Codes->FromGrid(Panel.get());
