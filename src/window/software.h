@@ -1,6 +1,7 @@
 #pragma once
-// The program's single grid notification, created by the main routine
-// before the main window and released after the message loop.
+// The program's main routine, and its single grid notification, which the
+// main routine creates before the main window and releases after the
+// message loop.
 
 #include "platform/rtl/System.h"
 #include "table/QuorvelEvent.h"
@@ -12,3 +13,8 @@ Integer CreateGridEvent();
 // Releases GridEvent; nothing happens when it is empty. GridEvent is set to
 // nil, so that nothing can reach the released object.
 void FreeGridEvent();
+
+// The whole run of the program: the application's title, the main window,
+// the message loop of whatever user-interface backend is installed, and the
+// shut-down. Returns the exit code.
+int QuorvelMain();
