@@ -10,6 +10,9 @@ TCustomGrid::TCustomGrid(TComponent* AOwner)
     : TWinControl(AOwner), FColWidths(5, 64), FRowHeights(5, 24) {
     SetBounds(0, 0, FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
     SetColor(clWindow);
+    // clWindow is also TControl's starting colour, so SetColor alone would
+    // leave ParentColor on and the box would take its parent's colour.
+    SetParentColor(false);
 }
 
 // --- axis arithmetic: the platform's rules for what is in view ---

@@ -104,6 +104,9 @@ WideString CharText(WideString*, WPARAM code) {
 template <class S> TCustomEdit<S>::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
     SetBounds(0, 0, 121, 21);
     SetColor(clWindow);
+    // clWindow is also TControl's starting colour, so SetColor alone would
+    // leave ParentColor on and the box would take its parent's colour.
+    SetParentColor(false);
 }
 
 template <class S> Integer TCustomEdit<S>::Clamp(Integer Pos) const {
