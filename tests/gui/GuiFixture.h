@@ -56,6 +56,7 @@ protected:
         return form;
     }
 
+public:
     static QWidget* WidgetOf(const TControl* Control) {
         TQtPeer* peer = TQtPeer::Of(Control);
         return peer ? peer->Widget() : nullptr;
@@ -63,6 +64,8 @@ protected:
     static TPeerWidget* PaintedOf(const TControl* Control) {
         return dynamic_cast<TPeerWidget*>(WidgetOf(Control));
     }
+
+protected:
     // The widget's top-left corner within the form's client area.
     static QPoint ClientPos(const TControl* Control, const TForm* Form) {
         QWidget* host = TQtPeer::Of(Form)->ChildHost();

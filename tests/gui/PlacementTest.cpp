@@ -126,17 +126,21 @@ TEST_F(GuiTest, PanelDrawsThePlatformsBevels) {
 TEST_F(GuiTest, WordWrappedAboutTextBreaksAsOnThePlatform) {
     // The About caption pushes each part onto a line of its own with runs of
     // spaces: in a 289-pixel label of the fixed face at 13 pixels (6.5 per
-    // half-width character) it takes exactly three lines.
-    TFont font;
-    font.SetName(Ansi("宋体"));
-    font.SetHeight(-13);
+    // half-width character) it takes exactly three lines. "MS Sans Serif"
+    // with the default character set is drawn in that face on a GBK system.
     QString about = QString::fromUtf8(
         "                  Quorvel  Ver 2.0       Copyright (C) 2026 Quorvel 开发组        "
         "http://quorvel.example/ 欢迎访问我们的主页");
-    TTextFormat format;
-    format.WordWrap = true;
-    EXPECT_EQ(PlatformTextHeight(about, font, format, 289), 3 * 13);
-    EXPECT_EQ(PlatformTextWidth(QString::fromUtf8("ab中"), font), 6.5 * 2 + 13);
+    for (const char* name : {"宋体", "MS Sans Serif"}) {
+        SCOPED_TRACE(name);
+        TFont font;
+        font.SetName(Ansi(name));
+        font.SetHeight(-13);
+        TTextFormat format;
+        format.WordWrap = true;
+        EXPECT_EQ(PlatformTextHeight(about, font, format, 289), 3 * 13);
+        EXPECT_EQ(PlatformTextWidth(QString::fromUtf8("ab中"), font), 6.5 * 2 + 13);
+    }
 }
 
 TEST_F(GuiTest, ScreenshotOfAFormIsItsWholeWindow) {

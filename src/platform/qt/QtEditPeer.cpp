@@ -20,7 +20,9 @@ TEditWidget::TEditWidget() {
     setDragEnabled(false);
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click focuses the box through the model (its WM_LBUTTONDOWN), so
+    // that a box that discards the click keeps the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 TEditPeerBase* TEditWidget::EditPeer() const {

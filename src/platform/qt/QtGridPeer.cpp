@@ -55,12 +55,19 @@ void DrawFocusRect(QPainter& Painter, const QRect& R) {
 
 template <class S> TQtGridPeer<S>::TQtGridPeer(TCustomStringGrid<S>& Grid_) : TPaintedPeer(Grid_) {
     AttachWidget();
-    PeerWidget()->setFocusPolicy(Qt::StrongFocus);
+    // A click focuses the grid through the model's WM_LBUTTONDOWN.
+    PeerWidget()->setFocusPolicy(Qt::TabFocus);
     PeerWidget()->setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 template <class S> TCustomStringGrid<S>& TQtGridPeer<S>::Grid() const {
     return static_cast<TCustomStringGrid<S>&>(Control());
+}
+
+template <class S> void TQtGridPeer<S>::Apply(TChanges What) {
+    if (What & (chCells | chCurrent | chGridLayout))
+        PeerWidget()->update();
+    TPaintedPeer::Apply(What);
 }
 
 template <class S> QString TQtGridPeer<S>::CellText(Integer Col, Integer Row) const {

@@ -28,6 +28,9 @@ public:
     void KeyRelease(QKeyEvent& Event) override;
     void InputMethod(QInputMethodEvent& Event) override;
 
+protected:
+    void Apply(TChanges What) override;
+
 private:
     TCustomStringGrid<S>& Grid() const;
     QString CellText(Integer Col, Integer Row) const;

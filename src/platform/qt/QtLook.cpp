@@ -39,27 +39,66 @@ const QRgb SystemColors[] = {
     0xFFFFE1, // tooltip background
 };
 
+// The platform's faces that the program names, and the installed faces
+// that stand in for them. The fixed-pitch CJK faces draw a half-width
+// character exactly half as wide as a full-width one (6.5 and 13 pixels at
+// 13 pixels) and have no internal leading.
 struct TStandIn {
     const char* Name; // UTF-8
     const char* Family;
+    bool FixedCjk;
 };
 
 const TStandIn StandIns[] = {
-    {"宋体", "Noto Sans Mono CJK SC"},     {"新宋体", "Noto Sans Mono CJK SC"},
-    {"SimSun", "Noto Sans Mono CJK SC"},   {"MingLiU", "Noto Sans Mono CJK TC"},
-    {"GulimChe", "Noto Sans Mono CJK KR"}, {"MS PMincho", "Noto Serif CJK JP"},
-    {"MS Sans Serif", "Noto Sans CJK SC"},
+    {"宋体", "Noto Sans Mono CJK SC", true},     {"新宋体", "Noto Sans Mono CJK SC", true},
+    {"SimSun", "Noto Sans Mono CJK SC", true},   {"MingLiU", "Noto Sans Mono CJK TC", true},
+    {"GulimChe", "Noto Sans Mono CJK KR", true}, {"MS Gothic", "Noto Sans Mono CJK JP", true},
+    {"MS PMincho", "Noto Serif CJK JP", false},
 };
+
+// The face of the system's character set for each CJK code page: what the
+// platform's font mapper draws a Latin-only face such as "MS Sans Serif"
+// with when the font asks for that character set (the default set means the
+// ANSI code page's, so a program on a GBK system shows its sans-serif
+// captions in 宋体).
+const TStandIn* SystemFaceOf(UINT CodePage) {
+    switch (CodePage) {
+    case 936:
+        return &StandIns[0];
+    case 950:
+        return &StandIns[3];
+    case 949:
+        return &StandIns[4];
+    case 932:
+        return &StandIns[5];
+    default:
+        return nullptr;
+    }
+}
 
 // Whatever a face lacks is drawn with this one.
 const char* const FallbackFamily = "Noto Sans CJK SC";
+// Latin faces without a stand-in of their own.
+const char* const SansFamily = "Noto Sans CJK SC";
 
-// The platform's fixed-pitch CJK faces, whose cells have no internal
-// leading.
-bool IsFixedCjkFace(const AnsiString& FontName) {
-    std::string name = AnsiToUtf8(FontName);
-    return name == "宋体" || name == "新宋体" || name == "SimSun" || name == "MingLiU" ||
-           name == "GulimChe";
+struct TFace {
+    QString Family;
+    bool FixedCjk = false;
+};
+
+TFace FaceOf(const TFont& Font) {
+    std::string name = AnsiToUtf8(Font.Name());
+    for (const TStandIn& s : StandIns)
+        if (name == s.Name)
+            return TFace{QString::fromUtf8(s.Family), s.FixedCjk};
+    bool latinFace =
+        name == "MS Sans Serif" || name == "MS Shell Dlg" || name == "Arial" || name == "Tahoma";
+    if (latinFace && Font.Charset() != ANSI_CHARSET)
+        if (const TStandIn* s = SystemFaceOf(CodePageOfCharset(Font.Charset())))
+            return TFace{QString::fromUtf8(s->Family), s->FixedCjk};
+    if (latinFace)
+        return TFace{QString::fromUtf8(SansFamily), false};
+    return TFace{QString::fromStdString(name), false};
 }
 
 qreal CharHeight(const TFont& Font) {
@@ -151,17 +190,13 @@ QColor QtColor(TColor Color) {
                   static_cast<int>((bits >> 16) & 0xFF));
 }
 
-QString StandInFamily(const AnsiString& FontName) {
-    std::string name = AnsiToUtf8(FontName);
-    for (const TStandIn& s : StandIns)
-        if (name == s.Name)
-            return QString::fromUtf8(s.Family);
-    return QString::fromStdString(name);
+QString StandInFamily(const TFont& Font) {
+    return FaceOf(Font).Family;
 }
 
 QFont QtFont(const TFont& Font) {
     QFont f;
-    QString family = StandInFamily(Font.Name());
+    QString family = StandInFamily(Font);
     f.setFamilies(QStringList{family, QString::fromUtf8(FallbackFamily)});
     Integer h = Font.Height();
     int pixels = h < 0 ? -h : MulDiv(h, 5, 6);
@@ -185,7 +220,7 @@ QString ShortHint(const AnsiString& Hint) {
 TLineMetrics LineMetrics(const TFont& Font) {
     qreal c = CharHeight(Font);
     TLineMetrics m;
-    if (IsFixedCjkFace(Font.Name())) {
+    if (FaceOf(Font).FixedCjk) {
         m.Height = c;
         m.Ascent = c * 0.86;
     } else {

@@ -17,11 +17,13 @@ class QRectF;
 // so that the window looks the same on every desktop.
 QColor QtColor(TColor Color);
 
-// The family that draws a model font name (ANSI text): the platform's faces
-// are not installed here, so each one is drawn with a face that has the
-// same glyphs and widths ("宋体": a fixed-pitch face with half-width
-// characters exactly half of a full-width one).
-QString StandInFamily(const AnsiString& FontName);
+// The family that draws a model font: the platform's faces are not
+// installed here, so each one is drawn with a face that has the same glyphs
+// and widths ("宋体": a fixed-pitch face with half-width characters exactly
+// half of a full-width one). A Latin face asking for a CJK character set
+// (the default set on a GBK system) is drawn, as the platform's font mapper
+// draws it, with that character set's system face.
+QString StandInFamily(const TFont& Font);
 // The Qt font for a model font: the stand-in family with a CJK fallback; a
 // negative Height is the character height in pixels, a positive one the
 // cell height (character height plus the internal leading of 1/5).

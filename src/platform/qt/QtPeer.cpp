@@ -20,6 +20,16 @@ std::vector<TQtPeer*>& Queue() {
     return queue;
 }
 bool GFlushPosted = false;
+// Peers being destroyed: Qt moves the focus away from their hidden widgets,
+// which is no input of the user's, and the controls may be half destroyed.
+int GRetiring = 0;
+
+bool Destroying(const TControl* Control) {
+    for (const TControl* c = Control; c; c = c->Parent())
+        if (c->IsDestroying())
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -33,7 +43,9 @@ TQtPeer::~TQtPeer() {
     if (FLink)
         FLink->FPeer = nullptr;
     if (FWidget) {
+        ++GRetiring;
         FWidget->hide();
+        --GRetiring;
         FWidget->deleteLater();
     }
 }
@@ -155,7 +167,7 @@ void TQtPeer::Apply(TChanges What) {
 }
 
 bool PeerInput(const TPeerLink& Link, const std::function<void()>& Input) {
-    if (!Link.Peer())
+    if (!Link.Peer() || GRetiring > 0 || Destroying(&Link.Peer()->Control()))
         return false;
     try {
         Application->Dispatch(Input);
@@ -168,7 +180,7 @@ bool PeerInput(const TPeerLink& Link, const std::function<void()>& Input) {
 
 void PeerFocusIn(const TPeerLink& Link) {
     TQtPeer* peer = Link.Peer();
-    if (!peer)
+    if (!peer || GRetiring > 0 || Destroying(&peer->Control()))
         return;
     auto* w = dynamic_cast<TWinControl*>(&peer->Control());
     if (!w || w->Focused() || !w->CanFocus())
