@@ -8,6 +8,7 @@
 #include "table/GridPanel.h"
 #include "window/software.h"
 
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <memory>
@@ -239,4 +240,28 @@ TEST_F(GuiTest, ChangingTwentyThousandCellsCostsFewPaints) {
     EXPECT_LE(w->PaintCount() - paints, 2);
     EXPECT_GE(w->PaintCount() - paints, 1);
     EXPECT_NE(w->grab().toImage(), before);
+}
+
+TEST_F(GridPanelGuiTest, TheScrollBarShowsTheCurrentRowAndMovesItThroughTheModel) {
+    auto* bar = qobject_cast<QScrollBar*>(WidgetOf(Grid->ScrollBar));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->orientation(), Qt::Vertical);
+    EXPECT_EQ(bar->minimum(), 1);
+    EXPECT_EQ(bar->maximum(), 100);
+    Grid->SelectRow(50);
+    UpdateScreen();
+    EXPECT_EQ(bar->value(), 50);
+
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    UpdateScreen();
+    EXPECT_EQ(Grid->ScrollBar->Position(), 51);
+    EXPECT_EQ(Grid->GetCurrentRow(), 51);
+    EXPECT_EQ(Grid->FrontAnsi->Row(), 51);
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    UpdateScreen();
+    EXPECT_EQ(Grid->GetCurrentRow(), 100);
+    EXPECT_EQ(bar->value(), 100);
+    // The grid scrolled to show it.
+    TRect cell = Grid->FrontAnsi->CellRect(1, 100);
+    EXPECT_GT(cell.Bottom, cell.Top);
 }

@@ -3,6 +3,7 @@
 #include "GuiFixture.h"
 
 #include "platform/vcl/Button.h"
+#include "platform/vcl/GroupBox.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Panel.h"
 
@@ -121,6 +122,31 @@ TEST_F(GuiTest, PanelDrawsThePlatformsBevels) {
     EXPECT_EQ(img.pixel(1, 1), shadow);
     EXPECT_EQ(img.pixel(48, 23), highlight);
     EXPECT_EQ(img.pixel(2, 2), 0xFFFFFFFFu);
+}
+
+TEST_F(GuiTest, GroupBoxDrawsItsFrameLineAndCaption) {
+    TForm* form = MakeForm();
+    auto* box = new TGroupBox(form);
+    box->SetBounds(0, 0, 224, 95);
+    box->SetCaption(Ansi("查找"));
+    box->SetParent(form);
+    UpdateScreen();
+    QImage img = PaintedOf(box)->grab().toImage();
+    int line = box->CaptionTextHeight() / 2 - 1; // 13 / 2 - 1
+    ASSERT_EQ(line, 5);
+    QRgb shadow = 0xFF808080, highlight = 0xFFFFFFFF;
+    // The 3-D frame: shadow, then highlight one pixel in; the caption from
+    // x = 8 cuts the top line.
+    EXPECT_EQ(img.pixel(4, line), shadow);
+    EXPECT_EQ(img.pixel(4, line + 1), highlight);
+    EXPECT_EQ(img.pixel(0, 50), shadow);
+    EXPECT_EQ(img.pixel(1, 50), highlight);
+    EXPECT_EQ(img.pixel(222, 50), shadow);
+    EXPECT_EQ(img.pixel(223, 50), highlight);
+    EXPECT_EQ(img.pixel(100, 93), shadow);
+    EXPECT_EQ(img.pixel(100, 94), highlight);
+    EXPECT_NE(img.pixel(9, line), shadow);
+    EXPECT_EQ(img.pixel(60, line), shadow);
 }
 
 TEST_F(GuiTest, WordWrappedAboutTextBreaksAsOnThePlatform) {

@@ -13,15 +13,15 @@ TFormWindow::TFormWindow()
     FClient->setAutoFillBackground(true);
 }
 
-int TFormWindow::MenuBarHeight() const {
+int TFormWindow::MenuBarHeight(int Width) const {
     if (FMenuBar->isHidden())
         return 0;
-    int h = FMenuBar->heightForWidth(width());
+    int h = FMenuBar->heightForWidth(Width);
     return h > 0 ? h : FMenuBar->sizeHint().height();
 }
 
 void TFormWindow::LayOut() {
-    int bar = MenuBarHeight();
+    int bar = MenuBarHeight(width());
     FMenuBar->setGeometry(0, 0, width(), bar);
     FClient->setGeometry(0, bar, width(), height() - bar);
 }
@@ -73,7 +73,7 @@ QWidget* TQtFormPeer::ChildHost() const {
 
 void TQtFormPeer::Place() {
     TForm& form = Form();
-    int bar = FWindow->MenuBarHeight();
+    int bar = FWindow->MenuBarHeight(form.ClientWidth());
     QSize size(form.ClientWidth(), form.ClientHeight() + bar);
     if (FWindow->size() != size)
         FWindow->resize(size);

@@ -27,7 +27,8 @@ public:
 
     QMenuBar* MenuBar() const { return FMenuBar; }
     QWidget* Client() const { return FClient; }
-    int MenuBarHeight() const;
+    // The menu bar's height in a window Width pixels wide (0 without menu).
+    int MenuBarHeight(int Width) const;
     // Places the menu bar and the client area in the window.
     void LayOut();
 

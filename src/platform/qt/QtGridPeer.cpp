@@ -130,6 +130,7 @@ template <class S> void TQtGridPeer<S>::Paint(QPainter& Painter) {
                 Painter.setClipRect(cell, Qt::IntersectClip);
                 TTextFormat format;
                 format.ShowAccel = false;
+                format.SingleLine = true;
                 DrawPlatformText(Painter,
                                  QRectF(cell.left() + 2, cell.top() + 2, 1e6, cell.height()), text,
                                  font, format);

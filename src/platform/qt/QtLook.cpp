@@ -138,8 +138,8 @@ qreal LayOutText(QPainter* Painter, const QRectF& Rect, const QString& Text, con
     // One layout per paragraph; CR LF, CR and LF end a paragraph.
     while (start <= shown.size()) {
         qsizetype end = start;
-        while (end < shown.size() && shown[end] != QLatin1Char('\n') &&
-               shown[end] != QLatin1Char('\r'))
+        while (end < shown.size() && (Format.SingleLine || (shown[end] != QLatin1Char('\n') &&
+                                                            shown[end] != QLatin1Char('\r'))))
             ++end;
         QTextLayout layout(shown.mid(start, end - start), font);
         QTextOption option;

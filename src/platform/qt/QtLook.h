@@ -46,8 +46,9 @@ TLineMetrics LineMetrics(const TFont& Font);
 // How DrawPlatformText lays out its text.
 struct TTextFormat {
     TAlignment Alignment = taLeftJustify;
-    bool WordWrap = false; // break lines at word boundaries to fit the width
-    bool ShowAccel = true; // '&' underlines the next character, "&&" is one '&'
+    bool WordWrap = false;   // break lines at word boundaries to fit the width
+    bool ShowAccel = true;   // '&' underlines the next character, "&&" is one '&'
+    bool SingleLine = false; // line breaks are characters, not breaks (a grid cell)
 };
 
 // Draws Text from the top of Rect in the model font's colour and lines, as
