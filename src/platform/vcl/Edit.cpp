@@ -7,9 +7,11 @@
 
 namespace {
 
-// Lead bytes of the double-byte ANSI code pages.
-bool IsLeadByte(unsigned char b) {
-    switch (GetACP()) {
+// Lead bytes of the double-byte code pages. An 8-bit box tells its
+// characters apart in the code page of its font's character set, as the
+// platform's edit control does (the ANSI code page for the default set).
+bool IsLeadByte(unsigned char b, UINT cp) {
+    switch (cp) {
     case 932:
         return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
     case 936:
@@ -29,16 +31,16 @@ bool IsLowSurrogate(char16_t u) {
 }
 
 // Position just after the character that starts at Pos.
-Integer NextPos(const AnsiString& s, Integer pos) {
+Integer NextPos(const AnsiString& s, Integer pos, UINT cp) {
     auto n = static_cast<Integer>(s.size());
     if (pos >= n)
         return n;
-    if (IsLeadByte(static_cast<unsigned char>(s[static_cast<std::size_t>(pos)])) && pos + 1 < n)
+    if (IsLeadByte(static_cast<unsigned char>(s[static_cast<std::size_t>(pos)]), cp) && pos + 1 < n)
         return pos + 2;
     return pos + 1;
 }
 
-Integer NextPos(const WideString& s, Integer pos) {
+Integer NextPos(const WideString& s, Integer pos, UINT) {
     auto n = static_cast<Integer>(s.size());
     if (pos >= n)
         return n;
@@ -50,18 +52,18 @@ Integer NextPos(const WideString& s, Integer pos) {
 
 // Start of the character that ends at Pos. Double-byte text cannot be read
 // backwards, so it is scanned from the start.
-template <class S> Integer PrevPos(const S& s, Integer pos) {
+template <class S> Integer PrevPos(const S& s, Integer pos, UINT cp) {
     Integer prev = 0;
     for (Integer p = 0; p < pos;) {
         prev = p;
-        p = NextPos(s, p);
+        p = NextPos(s, p, cp);
     }
     return prev;
 }
 
 // The longest leading part of Text with at most Room units that does not
 // split a character.
-template <class S> S FitInto(const S& text, Integer room) {
+template <class S> S FitInto(const S& text, Integer room, UINT cp) {
     if (room <= 0)
         return S();
     if (static_cast<Integer>(text.size()) <= room)
@@ -71,7 +73,7 @@ template <class S> S FitInto(const S& text, Integer room) {
         end = p;
         if (p == static_cast<Integer>(text.size()))
             break;
-        p = NextPos(text, p);
+        p = NextPos(text, p, cp);
     }
     return text.substr(0, static_cast<std::size_t>(end));
 }
@@ -166,7 +168,7 @@ template <class S> void TCustomEdit<S>::Replace(const S& Inserted, bool HonorLim
     S piece = Inserted;
     if (HonorLimit && FMaxLength > 0) {
         Integer kept = static_cast<Integer>(FText.size()) - length;
-        piece = FitInto(piece, FMaxLength - kept);
+        piece = FitInto(piece, FMaxLength - kept, CodePageOfCharset(Font().Charset()));
     }
     S next = FText.substr(0, static_cast<std::size_t>(start)) + piece +
              FText.substr(static_cast<std::size_t>(start + length));
@@ -252,7 +254,7 @@ template <class S> void TCustomEdit<S>::DeleteBack() {
     }
     if (FCaret == 0)
         return;
-    FAnchor = PrevPos(FText, FCaret);
+    FAnchor = PrevPos(FText, FCaret, CodePageOfCharset(Font().Charset()));
     Replace(S(), false);
 }
 
@@ -263,7 +265,7 @@ template <class S> void TCustomEdit<S>::DeleteForward() {
     }
     if (FCaret >= static_cast<Integer>(FText.size()))
         return;
-    FAnchor = NextPos(FText, FCaret);
+    FAnchor = NextPos(FText, FCaret, CodePageOfCharset(Font().Charset()));
     Replace(S(), false);
 }
 
@@ -303,7 +305,7 @@ template <class S> void TCustomEdit<S>::TypeChar(WPARAM Code) {
     if constexpr (std::is_same_v<S, AnsiString>) {
         if (Code > 0xFF)
             return;
-        if (IsLeadByte(static_cast<unsigned char>(Code))) {
+        if (IsLeadByte(static_cast<unsigned char>(Code), CodePageOfCharset(Font().Charset()))) {
             FPendingLead = Code;
             return;
         }
@@ -330,11 +332,11 @@ template <class S> void TCustomEdit<S>::DefaultHandler(TMessage& Message) {
             break;
         case VK_LEFT:
         case VK_UP:
-            MoveCaret(PrevPos(FText, FCaret), extend);
+            MoveCaret(PrevPos(FText, FCaret, CodePageOfCharset(Font().Charset())), extend);
             break;
         case VK_RIGHT:
         case VK_DOWN:
-            MoveCaret(NextPos(FText, FCaret), extend);
+            MoveCaret(NextPos(FText, FCaret, CodePageOfCharset(Font().Charset())), extend);
             break;
         case VK_HOME:
             MoveCaret(0, extend);

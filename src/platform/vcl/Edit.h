@@ -18,9 +18,12 @@
 //               8 (backspace) deletes the selection or the character before
 //               the caret; 3, 22 and 24 (Ctrl+C, Ctrl+V, Ctrl+X) copy, paste
 //               and cut; other codes below 32 insert nothing. A TEdit takes
-//               ANSI bytes: a lead byte of a double-byte character (in the
-//               ANSI code page) waits for its trail byte, and the pair is
-//               inserted as one character.
+//               bytes: a lead byte of a double-byte character waits for its
+//               trail byte, and the pair is inserted as one character. Lead
+//               bytes, here and for caret moves and deletions, are those of
+//               the code page of the font's character set, as the platform's
+//               edit control reads them (the ANSI code page for the default
+//               set; a grid's in-place editor takes the grid's font).
 //   WM_KEYDOWN  VK_DELETE deletes the selection or the character after the
 //               caret (with Shift: cut); VK_LEFT/VK_UP and VK_RIGHT/VK_DOWN
 //               move the caret one character, VK_HOME/VK_END to the ends
