@@ -126,6 +126,9 @@ TEST_F(GridPanelGuiTest, TypingIntoAnEightBitCellStoresTheBytesOfItsCodePage) {
     } cases[] = {
         {0, "中", "\xD6\xD0"}, {1, "中", "\xA4\xA4"},   {2, "한", "\xC7\xD1"},
         {3, "あ", "\x82\xA0"}, {0, "a中", "a\xD6\xD0"},
+        // A half-width katakana is one byte in Shift-JIS, whose lead bytes
+        // are not GBK's.
+        {3, "ｱ", "\xB1"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Typed);
