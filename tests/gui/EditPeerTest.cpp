@@ -54,6 +54,11 @@ TEST_F(GuiTest, EditShowsTheModelsTextCaretAndSelection) {
     UpdateScreen();
     EXPECT_EQ(line->text(), QString::fromUtf8("中ab"));
     EXPECT_EQ(line->cursorPosition(), 1);
+
+    // The model's text whole, however long.
+    edit->SetText(AnsiString(40000, 'x'));
+    UpdateScreen();
+    EXPECT_EQ(line->text().size(), 40000);
 }
 
 TEST_F(GuiTest, KeysAndTypedCharactersGoToTheModel) {

@@ -11,12 +11,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <limits>
 #include <type_traits>
 
 // --- the widget ---
 
 TEditWidget::TEditWidget() {
     setFrame(false);
+    // The model limits the text (MaxLength); Qt's own limit would cut it.
+    setMaxLength(std::numeric_limits<int>::max());
     setDragEnabled(false);
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
