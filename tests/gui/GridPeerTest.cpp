@@ -124,8 +124,11 @@ TEST_F(GridPanelGuiTest, TypingIntoAnEightBitCellStoresTheBytesOfItsCodePage) {
         const char* Typed;
         AnsiString Stored;
     } cases[] = {
-        {0, "中", "\xD6\xD0"}, {1, "中", "\xA4\xA4"},   {2, "한", "\xC7\xD1"},
-        {3, "あ", "\x82\xA0"}, {0, "a中", "a\xD6\xD0"},
+        {0, "中", "\xD6\xD0"},
+        {1, "中", "\xA4\xA4"},
+        {2, "한", "\xC7\xD1"},
+        {3, "あ", "\x82\xA0"},
+        {0, "a中", "a\xD6\xD0"},
         // A half-width katakana is one byte in Shift-JIS, whose lead bytes
         // are not GBK's.
         {3, "ｱ", "\xB1"},
