@@ -88,4 +88,21 @@ TEST(CodePages, CharsetNamesItsCodePage) {
     SetACP(936);
 }
 
+TEST(CodePages, LeadBytesOfTheDoubleBytePages) {
+    struct Case {
+        UINT CodePage;
+        Byte Lead;
+        bool Expected;
+    };
+    const Case cases[] = {
+        {936, 0x80, false}, {936, 0x81, true},  {936, 0xFE, true},  {936, 0xFF, false},
+        {950, 0xA4, true},  {949, 0xC7, true},  {932, 0x93, true},  {932, 0xA0, false},
+        {932, 0xB1, false}, {932, 0xE0, true},  {932, 0xFD, false}, {936, 0x41, false},
+        {1252, 0xC7, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsDBCSLeadByteEx(c.CodePage, c.Lead), c.Expected)
+            << c.CodePage << " " << int(c.Lead);
+}
+
 } // namespace

@@ -11,27 +11,12 @@
 #include "table/HexEdit.h"
 #include "window/Quorvel.h"
 #include "window/software.h"
+#include "vcl/LocalApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-// Points Application at a new instance while it lives.
-struct TLocalApplication {
-    TApplication App{nullptr};
-    TApplication* Saved;
-    AnsiString SavedTitle;
-
-    TLocalApplication() : Saved(Application), SavedTitle(App.Title()) { Application = &App; }
-    ~TLocalApplication() {
-        App.DestroyComponents();
-        App.SetTitle(SavedTitle);
-        Application = Saved;
-    }
-    TLocalApplication(const TLocalApplication&) = delete;
-    TLocalApplication& operator=(const TLocalApplication&) = delete;
-};
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -57,7 +57,7 @@ void SplitProgramPath(const AnsiString& Path, AnsiString& Folder, AnsiString& Na
     UINT acp = GetACP();
     for (std::size_t i = 0; i < Path.size(); ++i) {
         auto b = static_cast<unsigned char>(Path[i]);
-        if (IsLeadByteOf(acp, b) && i + 1 < Path.size())
+        if (IsDBCSLeadByteEx(acp, static_cast<Byte>(b)) && i + 1 < Path.size())
             ++i;
         else if (b == '\\')
             slash = i;

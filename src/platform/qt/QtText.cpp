@@ -17,24 +17,12 @@ QString ShownWide(const WideString& Text) {
     return QString::fromStdU16String(Text);
 }
 
-bool IsLeadByteOf(UINT CodePage, unsigned char Byte) {
-    switch (CodePage) {
-    case 932:
-        return (Byte >= 0x81 && Byte <= 0x9F) || (Byte >= 0xE0 && Byte <= 0xFC);
-    case 936:
-    case 949:
-    case 950:
-        return Byte >= 0x81 && Byte <= 0xFE;
-    default:
-        return false;
-    }
-}
 
 TShownText::TShownText(const AnsiString& Bytes, UINT CodePage) {
     std::size_t n = Bytes.size();
     for (std::size_t p = 0; p < n;) {
         std::size_t len =
-            IsLeadByteOf(CodePage, static_cast<unsigned char>(Bytes[p])) && p + 1 < n ? 2 : 1;
+            IsDBCSLeadByteEx(CodePage, static_cast<Byte>(Bytes[p])) && p + 1 < n ? 2 : 1;
         FText += ShownBytes(Bytes.substr(p, len), CodePage);
         p += len;
         FModelStarts.push_back(static_cast<Integer>(p));

@@ -44,5 +44,3 @@ private:
     std::vector<int> FShownStarts{0};
 };
 
-// The code page's lead bytes of double-byte characters.
-bool IsLeadByteOf(UINT CodePage, unsigned char Byte);

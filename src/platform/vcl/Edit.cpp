@@ -7,22 +7,6 @@
 
 namespace {
 
-// Lead bytes of the double-byte code pages. An 8-bit box tells its
-// characters apart in the code page of its font's character set, as the
-// platform's edit control does (the ANSI code page for the default set).
-bool IsLeadByte(unsigned char b, UINT cp) {
-    switch (cp) {
-    case 932:
-        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-    case 936:
-    case 949:
-    case 950:
-        return b >= 0x81 && b <= 0xFE;
-    default:
-        return false;
-    }
-}
-
 bool IsHighSurrogate(char16_t u) {
     return u >= 0xD800 && u <= 0xDBFF;
 }
@@ -30,12 +14,14 @@ bool IsLowSurrogate(char16_t u) {
     return u >= 0xDC00 && u <= 0xDFFF;
 }
 
-// Position just after the character that starts at Pos.
+// Position just after the character that starts at Pos. An 8-bit box tells
+// its characters apart in the code page of its font's character set, as the
+// platform's edit control does (the ANSI code page for the default set).
 Integer NextPos(const AnsiString& s, Integer pos, UINT cp) {
     auto n = static_cast<Integer>(s.size());
     if (pos >= n)
         return n;
-    if (IsLeadByte(static_cast<unsigned char>(s[static_cast<std::size_t>(pos)]), cp) && pos + 1 < n)
+    if (IsDBCSLeadByteEx(cp, static_cast<Byte>(s[static_cast<std::size_t>(pos)])) && pos + 1 < n)
         return pos + 2;
     return pos + 1;
 }
@@ -305,7 +291,7 @@ template <class S> void TCustomEdit<S>::TypeChar(WPARAM Code) {
     if constexpr (std::is_same_v<S, AnsiString>) {
         if (Code > 0xFF)
             return;
-        if (IsLeadByte(static_cast<unsigned char>(Code), CodePageOfCharset(Font().Charset()))) {
+        if (IsDBCSLeadByteEx(CodePageOfCharset(Font().Charset()), static_cast<Byte>(Code))) {
             FPendingLead = Code;
             return;
         }

@@ -2,25 +2,6 @@
 
 #include "platform/win32/CodePages.h"
 
-namespace {
-
-// A lead byte of a double-byte character in the ANSI code page: its trail
-// byte may be 0x5C, which is then no backslash.
-bool IsLeadByte(unsigned char b) {
-    switch (GetACP()) {
-    case 932:
-        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-    case 936:
-    case 949:
-    case 950:
-        return b >= 0x81 && b <= 0xFE;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
 bool TOpenDialog::Execute() {
@@ -41,13 +22,13 @@ bool TOpenDialog::Execute() {
 }
 
 AnsiString AddDefaultExt(const AnsiString& FileName, const AnsiString& DefaultExt) {
-    // Scanned character by character; a trail byte is never '.' in these
-    // code pages, but it can be 0x5C.
+    // Scanned character by character in the ANSI code page; a trail byte is
+    // never '.' there, but it can be 0x5C, which is then no backslash.
     std::size_t start = 0;
     bool dot = false;
     for (std::size_t i = 0; i < FileName.size(); ++i) {
         unsigned char b = static_cast<unsigned char>(FileName[i]);
-        if (IsLeadByte(b) && i + 1 < FileName.size()) {
+        if (IsDBCSLeadByteEx(GetACP(), b) && i + 1 < FileName.size()) {
             ++i;
         } else if (b == '\\') {
             start = i + 1;

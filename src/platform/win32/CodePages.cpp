@@ -165,3 +165,16 @@ UINT CodePageOfCharset(Byte charset) {
         return GetACP();
     }
 }
+
+bool IsDBCSLeadByteEx(UINT CodePage, Byte TestChar) {
+    switch (CodePage) {
+    case 932:
+        return (TestChar >= 0x81 && TestChar <= 0x9F) || (TestChar >= 0xE0 && TestChar <= 0xFC);
+    case 936:
+    case 949:
+    case 950:
+        return TestChar >= 0x81 && TestChar <= 0xFE;
+    default:
+        return false;
+    }
+}

@@ -35,3 +35,7 @@ WideString Utf8ToWide(std::string_view s);
 // The code page of a font's character set: 134 GB2312, 136 Big5, 129 Hangul,
 // 128 Shift-JIS; any other set uses the ANSI code page.
 UINT CodePageOfCharset(Byte charset);
+
+// Whether TestChar is the lead byte of a double-byte character in the code
+// page (932, 936, 949, 950); false for every other page.
+bool IsDBCSLeadByteEx(UINT CodePage, Byte TestChar);
