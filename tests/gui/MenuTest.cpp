@@ -56,6 +56,7 @@ TEST_F(GuiTest, MenuBarMirrorsTheMenuTree) {
     QList<QAction*> fileActions = BarOf(form)->actions().value(0)->menu()->actions();
     ASSERT_EQ(fileActions.size(), 3);
     EXPECT_TRUE(fileActions[1]->isSeparator());
+    EXPECT_EQ(fileActions[1]->text(), QString());               // a plain line, no "-" beside it
     EXPECT_EQ(fileActions[2]->text(), QStringLiteral("E&xit")); // the platform's accelerator
     QAction* gbkAction = Find(form, QString::fromUtf8("编码"), "GBK");
     ASSERT_NE(gbkAction, nullptr);

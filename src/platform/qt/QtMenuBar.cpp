@@ -59,8 +59,10 @@ QAction* TQtMenuBar::MakeAction(TMenuItem* Item, QWidget* Into) {
 }
 
 void TQtMenuBar::ShowState(TMenuItem& Item, QAction* Action) {
+    // A "-" item is a plain line: a separator with a text would show the
+    // text beside its line (a section heading).
     Action->setSeparator(Item.IsLine());
-    Action->setText(AnsiText(Item.Caption()));
+    Action->setText(Item.IsLine() ? QString() : AnsiText(Item.Caption()));
     Action->setEnabled(Item.Enabled());
     Action->setVisible(Item.Visible());
     bool isMenu = Action->menu() != nullptr;
