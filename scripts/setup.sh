@@ -10,7 +10,7 @@ PACKAGES=(
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   xvfb xdotool x11-utils x11-apps imagemagick
-  fonts-noto-cjk xdg-utils
+  fonts-noto-cjk fonts-urw-base35 xdg-utils
 )
 
 missing=()

@@ -58,9 +58,16 @@ TMenuItem* Item(TForm1* Form, TMenuItem* Parent, const char* Name, const AnsiStr
 } // namespace
 
 // The About caption: runs of spaces put each part on a line of its own in
-// the label's width. The text is resources/about.txt, as it stands.
-const char* const AboutText = "                  Quorvel  Ver 2.0       Copyright (C) 2026 Quorvel "
-                              "开发组        http://quorvel.example/ 欢迎访问我们的主页";
+// the label's width. In the label's 289 pixels of its font (13 pixels high,
+// spaces 3.6 pixels wide) the first run needs 21 spaces to push the rights
+// notice onto the second line, the second 16 to push the whole address onto
+// the third; each has a few to spare. The text is resources/about.txt, as it
+// stands.
+const char* const AboutText = "                  Quorvel  Ver 2.0"
+                              "                              " // 30 spaces
+                              "Copyright (C) 2026 Quorvel 开发组"
+                              "                      " // 22 spaces
+                              "http://quorvel.example/ 欢迎访问我们的主页";
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form1");

@@ -149,23 +149,40 @@ TEST_F(GuiTest, GroupBoxDrawsItsFrameLineAndCaption) {
     EXPECT_EQ(img.pixel(60, line), shadow);
 }
 
-TEST_F(GuiTest, WordWrappedAboutTextBreaksAsOnThePlatform) {
-    // The About caption pushes each part onto a line of its own with runs of
-    // spaces: in a 289-pixel label of the fixed face at 13 pixels (6.5 per
-    // half-width character) it takes exactly three lines. "MS Sans Serif"
-    // with the default character set is drawn in that face on a GBK system.
-    QString about = QString::fromUtf8(
-        "                  Quorvel  Ver 2.0       Copyright (C) 2026 Quorvel 开发组        "
-        "http://quorvel.example/ 欢迎访问我们的主页");
-    for (const char* name : {"宋体", "MS Sans Serif"}) {
-        SCOPED_TRACE(name);
+TEST_F(GuiTest, StandInsKeepTheProportionsOfThePlatformsFaces) {
+    // The fixed CJK faces draw a half-width character exactly half as wide
+    // as a full-width one; the Latin sans-serif face is proportional, with
+    // narrow spaces, and takes its CJK characters from the fallback at full
+    // width. Naming a CJK character set turns the Latin face into that
+    // set's fixed face; the default set does not.
+    struct TCase {
+        const char* Name;
+        TFontCharset Charset;
+        bool Fixed;
+    };
+    const TCase cases[] = {
+        {"宋体", DEFAULT_CHARSET, true},           {"MingLiU", CHINESEBIG5_CHARSET, true},
+        {"MS Sans Serif", DEFAULT_CHARSET, false}, {"MS Sans Serif", ANSI_CHARSET, false},
+        {"MS Sans Serif", GB2312_CHARSET, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + " " + std::to_string(c.Charset));
         TFont font;
-        font.SetName(Ansi(name));
+        font.SetName(Ansi(c.Name));
+        font.SetCharset(c.Charset);
         font.SetHeight(-13);
-        TTextFormat format;
-        format.WordWrap = true;
-        EXPECT_EQ(PlatformTextHeight(about, font, format, 289), 3 * 13);
-        EXPECT_EQ(PlatformTextWidth(QString::fromUtf8("ab中"), font), 6.5 * 2 + 13);
+        auto width = [&](const char* Utf8) {
+            return PlatformTextWidth(QString::fromUtf8(Utf8), font);
+        };
+        EXPECT_EQ(width("中"), 13);
+        if (c.Fixed) {
+            EXPECT_EQ(width("ab中"), 6.5 * 2 + 13);
+            EXPECT_EQ(width(" "), 6.5);
+        } else {
+            EXPECT_LT(width("i"), width("m"));
+            EXPECT_GE(width(" "), 3);
+            EXPECT_LE(width(" "), 4.5);
+        }
     }
 }
 

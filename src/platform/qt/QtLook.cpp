@@ -58,9 +58,8 @@ const TStandIn StandIns[] = {
 
 // The face of the system's character set for each CJK code page: what the
 // platform's font mapper draws a Latin-only face such as "MS Sans Serif"
-// with when the font asks for that character set (the default set means the
-// ANSI code page's, so a program on a GBK system shows its sans-serif
-// captions in 宋体).
+// with when the font asks for that character set by name (GB2312_CHARSET and
+// the like).
 const TStandIn* SystemFaceOf(UINT CodePage) {
     switch (CodePage) {
     case 936:
@@ -78,8 +77,12 @@ const TStandIn* SystemFaceOf(UINT CodePage) {
 
 // Whatever a face lacks is drawn with this one.
 const char* const FallbackFamily = "Noto Sans CJK SC";
-// Latin faces without a stand-in of their own.
-const char* const SansFamily = "Noto Sans CJK SC";
+// The platform's Latin sans-serif faces: proportional, with narrow spaces
+// (about 3 pixels at 11 pixels, half a lower-case letter). A Helvetica-metric
+// face has the same proportions; the CJK characters that the Latin face
+// lacks come from the fallback at full width, as the platform links the
+// system's CJK face to its Latin faces.
+const char* const SansFamily = "Nimbus Sans";
 
 struct TFace {
     QString Family;
@@ -93,8 +96,11 @@ TFace FaceOf(const TFont& Font) {
             return TFace{QString::fromUtf8(s.Family), s.FixedCjk};
     bool latinFace =
         name == "MS Sans Serif" || name == "MS Shell Dlg" || name == "Arial" || name == "Tahoma";
-    if (latinFace && Font.Charset() != ANSI_CHARSET)
-        if (const TStandIn* s = SystemFaceOf(CodePageOfCharset(Font.Charset())))
+    // The default character set keeps the face itself (the mapper matches
+    // the name first); a CJK set named explicitly takes that set's face.
+    Byte charset = Font.Charset();
+    if (latinFace && charset != ANSI_CHARSET && charset != DEFAULT_CHARSET)
+        if (const TStandIn* s = SystemFaceOf(CodePageOfCharset(charset)))
             return TFace{QString::fromUtf8(s->Family), s->FixedCjk};
     if (latinFace)
         return TFace{QString::fromUtf8(SansFamily), false};
@@ -124,7 +130,7 @@ QString StripAccelerators(const QString& Text, int& Marked) {
 }
 
 qreal LayOutText(QPainter* Painter, const QRectF& Rect, const QString& Text, const TFont& Font,
-                 const TTextFormat& Format) {
+                 const TTextFormat& Format, QStringList* Lines = nullptr) {
     QString shown = Text;
     int marked = -1;
     if (Format.ShowAccel)
@@ -155,6 +161,8 @@ qreal LayOutText(QPainter* Painter, const QRectF& Rect, const QString& Text, con
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(Rect.width());
+            if (Lines)
+                Lines->append(layout.text().mid(line.textStart(), line.textLength()));
             qreal x = 0;
             qreal room = Rect.width() - line.naturalTextWidth();
             if (Format.Alignment == taCenter)
@@ -244,6 +252,13 @@ qreal PlatformTextWidth(const QString& Text, const TFont& Font, bool ShowAccel) 
 qreal PlatformTextHeight(const QString& Text, const TFont& Font, const TTextFormat& Format,
                          qreal Width) {
     return LayOutText(nullptr, QRectF(0, 0, Width, 0), Text, Font, Format);
+}
+
+QStringList PlatformTextLines(const QString& Text, const TFont& Font, const TTextFormat& Format,
+                              qreal Width) {
+    QStringList lines;
+    LayOutText(nullptr, QRectF(0, 0, Width, 0), Text, Font, Format, &lines);
+    return lines;
 }
 
 void Frame3D(QPainter& Painter, QRect& Rect, const QColor& TopColor, const QColor& BottomColor,

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 class QRect;
@@ -20,9 +21,11 @@ QColor QtColor(TColor Color);
 // The family that draws a model font: the platform's faces are not
 // installed here, so each one is drawn with a face that has the same glyphs
 // and widths ("宋体": a fixed-pitch face with half-width characters exactly
-// half of a full-width one). A Latin face asking for a CJK character set
-// (the default set on a GBK system) is drawn, as the platform's font mapper
-// draws it, with that character set's system face.
+// half of a full-width one). A Latin face ("MS Sans Serif") is drawn with a
+// proportional sans-serif face of the same proportions, and its CJK
+// characters with the CJK fallback; only when it names a CJK character set
+// explicitly is it drawn, as the platform's font mapper draws it, with that
+// character set's system face.
 QString StandInFamily(const TFont& Font);
 // The Qt font for a model font: the stand-in family with a CJK fallback; a
 // negative Height is the character height in pixels, a positive one the
@@ -60,6 +63,10 @@ qreal PlatformTextWidth(const QString& Text, const TFont& Font, bool ShowAccel =
 // The height DrawPlatformText would take for Text in a rectangle Width wide.
 qreal PlatformTextHeight(const QString& Text, const TFont& Font, const TTextFormat& Format,
                          qreal Width);
+// The lines DrawPlatformText would draw, each with the spaces it ends in
+// (accelerator marks taken out).
+QStringList PlatformTextLines(const QString& Text, const TFont& Font, const TTextFormat& Format,
+                              qreal Width);
 // The platform's Frame3D: Width rings of one pixel, top and left edge in
 // TopColor, bottom and right edge in BottomColor (which also takes the
 // top-right and bottom-left corner pixels); Rect shrinks by Width on every
