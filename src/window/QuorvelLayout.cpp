@@ -176,7 +176,7 @@ void TForm1::CreateLayout() {
     for (const TSpeedButtonDesign& d : SpeedButtons) {
         TSpeedButton* b = Make<TSpeedButton>(this, Panel9, d.Name, 4, d.Top, 26, 26);
         b->SetFlat(true);
-        // The images lie in the program folder's buttons folder.
+        // The image by its name among the resources built into the program.
         b->SetGlyph(AnsiString("buttons/") + d.Name + ".bmp");
         b->SetHint(Ansi(d.Hint));
         b->SetShowHint(true);
