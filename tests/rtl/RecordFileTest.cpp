@@ -4,6 +4,7 @@
 #include "platform/win32/Paths.h"
 #include "support/AsNobody.h"
 #include "support/FileBytes.h"
+#include "support/IOErrorCode.h"
 #include "support/SmallTmpfs.h"
 #include "support/TempDir.h"
 
@@ -13,15 +14,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-Integer CodeOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const EInOutError& e) {
-        return e.ErrorCode;
-    }
-    return 0;
-}
 
 TEST(RecordFile, RecordsGoOutAndComeBackInOrder) {
     TempDir dir;

@@ -4,6 +4,7 @@
 #include "platform/win32/Paths.h"
 #include "support/AsNobody.h"
 #include "support/FileBytes.h"
+#include "support/IOErrorCode.h"
 #include "support/SmallTmpfs.h"
 #include "support/TempDir.h"
 
@@ -26,15 +27,6 @@ void Export(const AnsiString& name, const std::vector<AnsiString>& lines) {
         throw;
     }
     F.Close();
-}
-
-Integer CodeOf(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const EInOutError& e) {
-        return e.ErrorCode;
-    }
-    return 0;
 }
 
 TEST(TextFile, WritesEachLineWithCrLfOverAnyOldContent) {
