@@ -12,7 +12,7 @@
 #include "platform/win32/Paths.h"
 #include "table/CodeUnit.h"
 #include "table/GridPanel.h"
-#include "window/software.h"
+#include "table/QuorvelEvent.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "platform/win32/CodePages.h"
 #include "platform/win32/Sleep.h"
 #include "table/CodeUnit.h"
-#include "window/software.h"
+#include "table/QuorvelEvent.h"
 
 namespace {
 

@@ -10,3 +10,15 @@ void TQuorvelEvent::DoEvent(TObject* Sender) {
     if (FOnEvent)
         FOnEvent(Sender);
 }
+
+TQuorvelEvent* GridEvent = nullptr;
+
+Integer CreateGridEvent() {
+    GridEvent = new TQuorvelEvent;
+    return 1;
+}
+
+void FreeGridEvent() {
+    Free(GridEvent);
+    GridEvent = nullptr;
+}

@@ -14,3 +14,14 @@ public:
 private:
     TNotifyEvent FOnEvent;
 };
+
+// The program's single grid notification. The main routine creates it before
+// the main window and releases it after the message loop; the grid panel
+// notifies it, and the main window installs its row display as the handler.
+extern TQuorvelEvent* GridEvent;
+
+// GridEvent := a new notification without handler. Always returns 1.
+Integer CreateGridEvent();
+// Releases GridEvent; nothing happens when it is empty. GridEvent is set to
+// nil, so that nothing can reach the released object.
+void FreeGridEvent();

@@ -3,18 +3,6 @@
 #include "platform/vcl/Application.h"
 #include "window/Quorvel.h"
 
-TQuorvelEvent* GridEvent = nullptr;
-
-Integer CreateGridEvent() {
-    GridEvent = new TQuorvelEvent;
-    return 1;
-}
-
-void FreeGridEvent() {
-    Free(GridEvent);
-    GridEvent = nullptr;
-}
-
 int QuorvelMain() {
     Application->Initialize();
     {

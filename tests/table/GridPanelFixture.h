@@ -5,7 +5,7 @@
 
 #include "platform/win32/CodePages.h"
 #include "table/GridPanel.h"
-#include "window/software.h"
+#include "table/QuorvelEvent.h"
 
 #include <gtest/gtest.h>
 
