@@ -7,6 +7,7 @@
 #include "platform/vcl/GroupBox.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Panel.h"
+#include "support/SavedGlobals.h"
 #include "window/Quorvel.h"
 #include "window/software.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 class MainWindowLookTest : public GuiTest {
 protected:
+    TSavedGlobals Globals;
     TForm1* F = nullptr;
 
     void SetUp() override {

@@ -17,8 +17,10 @@ TEST(Dialogs, WithoutABackendEveryBoxFails) {
 
 TEST(Dialogs, PlainMessageIsTitledWithTheApplicationTitle) {
     TTestBackend ui;
+    const AnsiString savedTitle = ApplicationTitle();
     SetApplicationTitle("Quorvel");
     ShowMessage("1\xB8\xF1\xCA\xBD\xB4\xED\xCE\xF3");
+    SetApplicationTitle(savedTitle);
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_EQ(ui.Shown()[0].Kind, bkMessage);
     EXPECT_EQ(ui.Shown()[0].Title, "Quorvel");

@@ -7,11 +7,12 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/TestBackend.h"
 #include "platform/win32/CodePages.h"
+#include "support/SavedGlobals.h"
 #include "table/GridPanel.h"
 #include "table/HexEdit.h"
+#include "vcl/LocalApplication.h"
 #include "window/Quorvel.h"
 #include "window/software.h"
-#include "vcl/LocalApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ protected:
         }
     }
 
+    TSavedGlobals Globals;
     TLocalApplication Local;
     TTestBackend Ui;
     TForm1* F = nullptr;

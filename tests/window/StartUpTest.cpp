@@ -170,6 +170,7 @@ private:
 };
 
 TEST(MainRoutine, CreatesGridEventBeforeTheWindowAndFreesItBeforeTheWindowGoes) {
+    TSavedGlobals globals;
     TLocalApplication local;
     TScriptedBackend ui;
     ui.AnswerQuestion(mrNo);
@@ -212,6 +213,7 @@ TEST(MainRoutine, CreatesGridEventBeforeTheWindowAndFreesItBeforeTheWindowGoes) 
 }
 
 TEST(MainRoutine, FreesGridEventWhenTheLoopEndsByAnEscapingFault) {
+    TSavedGlobals globals;
     TLocalApplication local;
     TScriptedBackend ui;
     ui.AnswerQuestion(mrNo);
