@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   xvfb xdotool x11-utils x11-apps imagemagick
   fonts-noto-cjk fonts-urw-base35 xdg-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds the fuzzers of fuzz/ with clang's libFuzzer (build folder
+# build-fuzz) and runs them on their corpora in fuzz/corpus/<name>.
+#
+#   bash scripts/fuzz.sh              each target for 10,000,000 executions
+#   bash scripts/fuzz.sh --ci         each target for 20 seconds, all at once
+#   bash scripts/fuzz.sh [--ci] NAME  only the named targets (FuzzPaths ...)
+#
+# New inputs the fuzzer finds go to build-fuzz/corpus/<name>, never into the
+# repository's corpus; a crash leaves its input in build-fuzz/artifacts/ and
+# makes the script fail.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+
+MODE=long
+if [ "${1:-}" = --ci ]; then
+  MODE=ci
+  shift
+fi
+
+BUILD=${QUORVEL_FUZZ_BUILD_DIR:-build-fuzz}
+CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORVEL_FUZZ=ON >/dev/null
+cmake --build "$BUILD" -j"$(nproc)"
+
+if (($#)); then
+  TARGETS=("$@")
+else
+  TARGETS=()
+  for src in fuzz/*.cpp; do TARGETS+=("$(basename "$src" .cpp)"); done
+fi
+
+# Longest input each target takes (libFuzzer's -max_len).
+max_len() {
+  case "$1" in
+    FuzzSchemeFile) echo 100000 ;;
+    FuzzTextImport) echo 200000 ;;
+    *) echo 4096 ;;
+  esac
+}
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$ROOT/tests/sanitizers/lsan.supp
+mkdir -p "$BUILD/artifacts" "$BUILD/logs"
+
+run_one() {
+  local name=$1 limit
+  local work="$BUILD/corpus/$name"
+  mkdir -p "$work"
+  if [ "$MODE" = ci ]; then limit=(-max_total_time=20); else limit=(-runs=10000000); fi
+  "$BUILD/fuzz/$name" "${limit[@]}" -max_len="$(max_len "$name")" -timeout=10 \
+    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$name-" \
+    "$work" "fuzz/corpus/$name" >"$BUILD/logs/$name.log" 2>&1
+}
+
+failed=()
+if [ "$MODE" = ci ]; then
+  declare -A pids
+  for t in "${TARGETS[@]}"; do
+    run_one "$t" &
+    pids[$t]=$!
+  done
+  for t in "${TARGETS[@]}"; do
+    wait "${pids[$t]}" || failed+=("$t")
+  done
+else
+  for t in "${TARGETS[@]}"; do run_one "$t" || failed+=("$t"); done
+fi
+
+for t in "${TARGETS[@]}"; do
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$t.log" | grep -o '[0-9]*$' || echo '?')
+  echo "fuzz: $t: $runs executions"
+done
+if ((${#failed[@]})); then
+  for t in "${failed[@]}"; do
+    echo "fuzz: $t FAILED; its log: $BUILD/logs/$t.log" >&2
+    tail -n 40 "$BUILD/logs/$t.log" >&2
+  done
+  exit 1
+fi
