@@ -8,10 +8,13 @@
 #     must hold the tables;
 #   - ../shared/data beside the source folder;
 #   - ../shared/data beside the main checkout, when the source folder is a
-#     git worktree or a clone of a local repository.
+#     git worktree, and beside the origin when it is a clone of a repository
+#     on this machine (or a worktree of one).
 
 set(QUORVEL_DATA_DIR "" CACHE PATH "The shared data folder (codepages/, opencc/)")
+find_package(Git QUIET)
 set(QV_CODEPAGES 932 936 949 950)
+string(REPLACE ";" "," QV_CODEPAGE_NAMES "${QV_CODEPAGES}")
 
 function(qv_has_codepages dir out)
   set(ok TRUE)
@@ -21,6 +24,26 @@ function(qv_has_codepages dir out)
     endif()
   endforeach()
   set(${out} ${ok} PARENT_SCOPE)
+endfunction()
+
+# qv_data_beside(REPO LIST): appends to LIST the data folders that may lie
+# beside the checkout REPO: ../shared/data, and for a git worktree the same
+# beside its main checkout (the parent of the common git folder).
+function(qv_data_beside repo list)
+  set(found ${${list}})
+  get_filename_component(dir "${repo}/../shared/data" ABSOLUTE)
+  list(APPEND found "${dir}")
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --path-format=absolute --git-common-dir
+      WORKING_DIRECTORY "${repo}" OUTPUT_VARIABLE common
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE rc)
+    if(rc EQUAL 0 AND common)
+      get_filename_component(main "${common}" DIRECTORY)
+      get_filename_component(dir "${main}/../shared/data" ABSOLUTE)
+      list(APPEND found "${dir}")
+    endif()
+  endif()
+  set(${list} ${found} PARENT_SCOPE)
 endfunction()
 
 function(qv_find_data_dir out)
@@ -33,39 +56,26 @@ function(qv_find_data_dir out)
     qv_has_codepages("${given}" ok)
     if(NOT ok)
       message(FATAL_ERROR "QUORVEL_DATA_DIR is ${given}, which holds no "
-        "codepages/windows-{${QV_CODEPAGES}}-2000.ucm")
+        "codepages/windows-{${QV_CODEPAGE_NAMES}}-2000.ucm")
     endif()
     set(${out} "${given}" PARENT_SCOPE)
     return()
   endif()
 
-  set(candidates "${CMAKE_SOURCE_DIR}/../shared/data")
-  find_package(Git QUIET)
+  set(candidates "")
+  qv_data_beside("${CMAKE_SOURCE_DIR}" candidates)
   if(GIT_FOUND)
-    # A worktree's common git folder is the main checkout's .git.
-    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --path-format=absolute --git-common-dir
-      WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" OUTPUT_VARIABLE common
-      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE rc)
-    if(rc EQUAL 0 AND common)
-      get_filename_component(main "${common}" DIRECTORY)
-      list(APPEND candidates "${main}/../shared/data")
-    endif()
-    # A clone of a repository on this machine.
+    # A clone of a repository on this machine: the data beside that one.
     execute_process(COMMAND ${GIT_EXECUTABLE} config --get remote.origin.url
       WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}" OUTPUT_VARIABLE origin
       OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE rc)
-    if(rc EQUAL 0 AND origin)
-      string(REGEX REPLACE "^file://" "" origin "${origin}")
-      if(IS_DIRECTORY "${origin}")
-        get_filename_component(origin "${origin}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
-        get_filename_component(name "${origin}" NAME)
-        if(name STREQUAL ".git")
-          get_filename_component(origin "${origin}" DIRECTORY)
-        endif()
-        list(APPEND candidates "${origin}/../shared/data")
-      endif()
+    string(REGEX REPLACE "^file://" "" origin "${origin}")
+    if(rc EQUAL 0 AND origin AND IS_DIRECTORY "${origin}")
+      get_filename_component(origin "${origin}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
+      qv_data_beside("${origin}" candidates)
     endif()
   endif()
+  list(REMOVE_DUPLICATES candidates)
 
   foreach(dir IN LISTS candidates)
     qv_has_codepages("${dir}" ok)
@@ -77,7 +87,7 @@ function(qv_find_data_dir out)
   endforeach()
   list(JOIN candidates "\n  " tried)
   message(FATAL_ERROR "The Windows code-page tables were not found. Looked for "
-    "codepages/windows-{${QV_CODEPAGES}}-2000.ucm in:\n  ${tried}\n"
+    "codepages/windows-{${QV_CODEPAGE_NAMES}}-2000.ucm in:\n  ${tried}\n"
     "Set QUORVEL_DATA_DIR (cmake -DQUORVEL_DATA_DIR=... or the environment) to "
     "the shared data folder.")
 endfunction()
