@@ -76,48 +76,26 @@ template <class In, class F> void Run(benchmark::State& state, const std::vector
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(in.size()));
 }
 
-void BM_ReadCells(benchmark::State& state) {
-    Run(state, Data().cells, [](const AnsiString& s) { return MultiByteToWide(936, s); });
-}
-BENCHMARK(BM_ReadCells)->Unit(benchmark::kMillisecond);
-
-void BM_ReadCellsIcu(benchmark::State& state) {
+// MultiByteToWide over the cells or the lines, or the ICU converter when Icu.
+void BM_Read(benchmark::State& state, std::vector<AnsiString> Texts::*In, bool Icu) {
     auto c = Icu936();
-    Run(state, Data().cells, [&](const AnsiString& s) { return IcuRead(c.get(), s); });
+    Run(state, Data().*In,
+        [&](const AnsiString& s) { return Icu ? IcuRead(c.get(), s) : MultiByteToWide(936, s); });
 }
-BENCHMARK(BM_ReadCellsIcu)->Unit(benchmark::kMillisecond);
 
-void BM_WriteCells(benchmark::State& state) {
-    Run(state, Data().wideCells, [](const WideString& w) { return WideToMultiByte(936, w); });
-}
-BENCHMARK(BM_WriteCells)->Unit(benchmark::kMillisecond);
-
-void BM_WriteCellsIcu(benchmark::State& state) {
+void BM_Write(benchmark::State& state, std::vector<WideString> Texts::*In, bool Icu) {
     auto c = Icu936();
-    Run(state, Data().wideCells, [&](const WideString& w) { return IcuWrite(c.get(), w); });
+    Run(state, Data().*In,
+        [&](const WideString& w) { return Icu ? IcuWrite(c.get(), w) : WideToMultiByte(936, w); });
 }
-BENCHMARK(BM_WriteCellsIcu)->Unit(benchmark::kMillisecond);
 
-void BM_ReadLines(benchmark::State& state) {
-    Run(state, Data().lines, [](const AnsiString& s) { return MultiByteToWide(936, s); });
-}
-BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond);
-
-void BM_ReadLinesIcu(benchmark::State& state) {
-    auto c = Icu936();
-    Run(state, Data().lines, [&](const AnsiString& s) { return IcuRead(c.get(), s); });
-}
-BENCHMARK(BM_ReadLinesIcu)->Unit(benchmark::kMillisecond);
-
-void BM_WriteLines(benchmark::State& state) {
-    Run(state, Data().wideLines, [](const WideString& w) { return WideToMultiByte(936, w); });
-}
-BENCHMARK(BM_WriteLines)->Unit(benchmark::kMillisecond);
-
-void BM_WriteLinesIcu(benchmark::State& state) {
-    auto c = Icu936();
-    Run(state, Data().wideLines, [&](const WideString& w) { return IcuWrite(c.get(), w); });
-}
-BENCHMARK(BM_WriteLinesIcu)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read, Cells, &Texts::cells, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read, CellsIcu, &Texts::cells, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Write, Cells, &Texts::wideCells, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Write, CellsIcu, &Texts::wideCells, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read, Lines, &Texts::lines, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read, LinesIcu, &Texts::lines, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Write, Lines, &Texts::wideLines, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Write, LinesIcu, &Texts::wideLines, true)->Unit(benchmark::kMillisecond);
 
 } // namespace

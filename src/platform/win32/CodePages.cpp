@@ -135,9 +135,11 @@ WideString MultiByteToWide(UINT codePage, const AnsiString& bytes, char16_t inva
     UConverter* conv = Converter(codePage);
     if (!conv)
         return {};
-    ucnv_resetToUnicode(conv);
+    // The context is this call's character; the callback is set anew on
+    // every call, before the reset, which calls it without reading it.
     UErrorCode err = U_ZERO_ERROR;
     ucnv_setToUCallBack(conv, WriteInvalid, &invalid, nullptr, nullptr, &err);
+    ucnv_resetToUnicode(conv);
     // No page turns one byte into more than two UTF-16 units.
     WideString out(bytes.size() * 2, u'\0');
     err = U_ZERO_ERROR;
