@@ -3,6 +3,7 @@
 // keys and the wheel moving the current row, and cheap repaints.
 #include "GuiFixture.h"
 
+#include "platform/qt/QtText.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
 #include "table/GridPanel.h"
@@ -45,7 +46,7 @@ struct TDecodeCase {
 } // namespace
 
 TEST_F(GuiTest, EightBitCellsAreDrawnThroughTheirFontsCodePage) {
-    ASSERT_EQ(MultiByteToWide(950, "\xA4"), u"\uFFFD");
+    ASSERT_EQ(ShownBytes("\xA4", 950), QString(QChar(0xFFFD)));
     const TDecodeCase cases[] = {
         {CHINESEBIG5_CHARSET, "MingLiU", "\xA4\xA4", u"中", true},
         {GB2312_CHARSET, "宋体", "\xD6\xD0", u"中", true},

@@ -25,7 +25,9 @@ Lines Load(const std::string& content) {
 TEST(TntWideStringList, EightBitTextIsReadWithTheAnsiCodePage) {
     const UINT saved = GetACP();
     SetACP(936);
-    EXPECT_EQ(Load("\xD6\xD0\xCE\xC4\r\nA,\xB0\n"), (Lines{u"中文", u"A,\uFFFD"}));
+    // A broken character becomes the page's default character, as the
+    // platform's conversion makes it.
+    EXPECT_EQ(Load("\xD6\xD0\xCE\xC4\r\nA,\xB0\n"), (Lines{u"中文", u"A,?"}));
     SetACP(950);
     EXPECT_EQ(Load("\xA4\xA4\r\n"), Lines{u"中"});
     SetACP(saved);

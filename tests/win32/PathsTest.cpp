@@ -56,7 +56,7 @@ TEST(Paths, EveryGbkCharacterNamesTheHostFileOfThatCharacter) {
         for (int trail = 0x40; trail <= 0xFE; ++trail) {
             const AnsiString bytes{static_cast<char>(lead), static_cast<char>(trail)};
             const WideString w = MultiByteToWide(936, bytes);
-            if (w.size() != 1 || w[0] == 0xFFFD)
+            if (w.size() != 1 || w == u"?")
                 continue;
             ++checked;
             ASSERT_EQ(HostPath(bytes), WideToUtf8(w)) << std::hex << lead << " " << trail;

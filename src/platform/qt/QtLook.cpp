@@ -216,7 +216,7 @@ QFont QtFont(const TFont& Font) {
 }
 
 QString AnsiText(const AnsiString& Text) {
-    return QString::fromStdU16String(AnsiToWide(Text));
+    return QString::fromStdU16String(MultiByteToWide(GetACP(), Text, ShownInvalidChar));
 }
 
 QString ShortHint(const AnsiString& Hint) {

@@ -10,13 +10,12 @@ UINT ControlCodePage(const TControl& Control) {
 }
 
 QString ShownBytes(const AnsiString& Bytes, UINT CodePage) {
-    return QString::fromStdU16String(MultiByteToWide(CodePage, Bytes));
+    return QString::fromStdU16String(MultiByteToWide(CodePage, Bytes, ShownInvalidChar));
 }
 
 QString ShownWide(const WideString& Text) {
     return QString::fromStdU16String(Text);
 }
-
 
 TShownText::TShownText(const AnsiString& Bytes, UINT CodePage) {
     std::size_t n = Bytes.size();

@@ -1,5 +1,6 @@
 #include "platform/win32/Paths.h"
 
+#include "platform/win32/CodePageTable.h"
 #include "platform/win32/CodePages.h"
 
 #include <unicode/ucnv.h>
@@ -83,7 +84,7 @@ UConverter* Gb18030() {
     return conv.get();
 }
 
-// The windows-936 table in both directions, read from ICU once.
+// The round-trip part of the windows-936 table in both directions.
 struct Gbk {
     std::array<char32_t, 256> single;  // one-byte characters
     std::vector<char32_t> pair;        // lead * 256 + trail -> character
@@ -91,54 +92,25 @@ struct Gbk {
     std::vector<bool> encodable;
 
     Gbk() : pair(0x10000, kNone), encode(0x10000, 0), encodable(0x10000, false) {
-        UErrorCode err = U_ZERO_ERROR;
-        UConverter* cp936 = ucnv_open("windows-936", &err);
-        err = U_ZERO_ERROR;
-        ucnv_setToUCallBack(cp936, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
-        auto decode = [&](const char* bytes, int n) -> char32_t {
-            UChar buf[4];
-            UErrorCode e = U_ZERO_ERROR;
-            ucnv_resetToUnicode(cp936);
-            int32_t len = ucnv_toUChars(cp936, buf, 4, bytes, n, &e);
-            if (U_FAILURE(e) || len != 1)
-                return kNone;
-            return buf[0];
+        const TCodePageTable& cp936 = *CodePageTable(936);
+        const auto character = [](char16_t c) -> char32_t {
+            return c == TCodePageTable::NoCharacter || c == TCodePageTable::NoTrail ? kNone : c;
         };
-        for (int b = 0; b < 256; ++b) {
-            const char c = static_cast<char>(b);
-            single[static_cast<size_t>(b)] = (b >= 0x81 && b <= 0xFE) ? kNone : decode(&c, 1);
-        }
-        for (int lead = 0x81; lead <= 0xFE; ++lead)
-            for (int trail = 0x40; trail <= 0xFE; ++trail) {
-                const char s[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                pair[static_cast<size_t>(lead * 256 + trail)] = decode(s, 2);
-            }
-        // A character is encodable when windows-936's own encoding of it reads
-        // back as the same character.
+        for (size_t b = 0; b < 256; ++b)
+            single[b] = cp936.Lead[b] ? kNone : character(cp936.Single[b]);
+        for (size_t lead = 0; lead < 256; ++lead)
+            if (cp936.Lead[lead])
+                for (size_t trail = 0; trail < 256; ++trail)
+                    pair[lead * 256 + trail] = character(cp936.Pair[lead * 256 + trail]);
+        // A character is encodable when its code reads back as the same
+        // character: a best-fit code names another character's file.
         for (char32_t u = 0; u < 0x10000; ++u) {
-            if (u >= 0xD800 && u <= 0xDFFF)
-                continue;
-            const UChar ch = static_cast<UChar>(u);
-            char out[4];
-            UErrorCode e = U_ZERO_ERROR;
-            ucnv_resetFromUnicode(cp936);
-            ucnv_setFallback(cp936, false);
-            int32_t n = ucnv_fromUChars(cp936, out, 4, &ch, 1, &e);
-            if (U_FAILURE(e))
-                continue;
-            if (n == 1 && single[static_cast<unsigned char>(out[0])] == u) {
-                encode[u] = static_cast<unsigned char>(out[0]);
+            const std::uint16_t code = cp936.Encode[u];
+            if ((code < 0x100 ? single[code] : pair[code]) == u) {
+                encode[u] = code;
                 encodable[u] = true;
-            } else if (n == 2) {
-                const int code =
-                    static_cast<unsigned char>(out[0]) * 256 + static_cast<unsigned char>(out[1]);
-                if (pair[static_cast<size_t>(code)] == u) {
-                    encode[u] = static_cast<std::uint16_t>(code);
-                    encodable[u] = true;
-                }
             }
         }
-        ucnv_close(cp936);
     }
 
     // The character of a GB18030 four-byte BMP code, kNone when unassigned.
