@@ -2,9 +2,10 @@
 // (MaxCodeCount rows): packing the panel into the buffer and back, the sort,
 // deleting empty rows, inserting a row at the top, and the scheme file.
 //
-// The rows come from a real substitution table when QUORVEL_DATA_DIR names a
-// folder holding opencc/TSCharacters.txt and opencc/STCharacters.txt (source
-// character, tab, targets); otherwise from a generated run of CJK pairs.
+// The rows come from the real substitution tables data/opencc/TSCharacters.txt
+// and STCharacters.txt (source character, tab, targets), or from the folder
+// that QUORVEL_DATA_DIR names; without them, from a generated run of CJK
+// pairs.
 // Selection passes run without their 10 ms pause, as a bulk command runs
 // them: an interactive command adds 10 ms for each pass it causes.
 
@@ -51,7 +52,10 @@ std::vector<Pair> ReadTable(const std::string& file) {
 
 std::vector<Pair> SourcePairs(std::string& origin) {
     std::vector<Pair> pairs;
-    if (const char* dir = std::getenv("QUORVEL_DATA_DIR")) {
+    const char* dir = std::getenv("QUORVEL_DATA_DIR");
+    if (!dir || !*dir)
+        dir = QUORVEL_DEFAULT_DATA_DIR;
+    {
         for (const char* name : {"/opencc/TSCharacters.txt", "/opencc/STCharacters.txt"}) {
             auto more = ReadTable(std::string(dir) + name);
             pairs.insert(pairs.end(), more.begin(), more.end());
