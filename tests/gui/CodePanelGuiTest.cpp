@@ -6,6 +6,7 @@
 #include "platform/vcl/Button.h"
 #include "platform/vcl/Clipboard.h"
 #include "platform/vcl/Panel.h"
+#include "support/SavedGlobals.h"
 #include "table/GridPanel.h"
 #include "table/HexEdit.h"
 #include "window/Quorvel.h"
@@ -19,6 +20,7 @@ namespace {
 
 class CodePanelGuiTest : public GuiTest {
 protected:
+    TSavedGlobals Globals;
     TForm1* F = nullptr;
     QString SavedClipboard;
 
