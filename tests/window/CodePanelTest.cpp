@@ -227,25 +227,30 @@ TEST_F(CodePanelTest, HexToCharsReadsTwoDigitPairsAndDropsOuterBytesUpToTheSpace
 // ---------------------------------------------------------------------------
 // The row display
 
-TEST_F(CodePanelTest, TheRowDisplayShowsCellCodesAsHexPairTexts) {
+TEST_F(CodePanelTest, TheRowDisplayShowsCellCodesAndWritingThemBackKeepsOrEmptiesTheCell) {
     TForm1& f = Started();
     struct {
         TGridMode Mode;
         AnsiString Ansi;
         WideString Wide;
         const char* Shown; // in the front box, with its caret
+        const char* After; // the cell once "确认修改" has written it back
     } const cases[] = {
-        {gmAnsi, "", u"", "|00 00"},
-        {gmAnsi, "A", u"", "|00 41"},
-        {gmAnsi, " A", u"", "2|0 41"},
-        {gmAnsi, "\xD6\xD0", u"", "D|6 D0"},
-        {gmAnsi, "\xD6\xD0Z", u"", "D|6 D0"},
-        {gmUnicode, "", u"", "|00 00"},
-        {gmUnicode, "", u"A", "0|0 41"},
-        {gmUnicode, "", u"\u4E00", "4|E 00"},
-        {gmUnicode, "", u"\u4E2D", "4|E 2D"},
-        {gmUnicode, "", u"AB", "0|0 41"},
-        {gmUnicodeAnsi, "A", u"\u4E2D", "4|E 2D"},
+        // clang-format off
+        {gmAnsi,        "",             u"",       "|00 00", ""},
+        {gmAnsi,        "A",            u"",       "|00 41", "41"},
+        {gmAnsi,        " A",           u"",       "2|0 41", "41"},
+        {gmAnsi,        "\xD6\xD0",     u"",       "D|6 D0", "D6D0"},
+        {gmAnsi,        "\xD6\xD0Z",    u"",       "D|6 D0", "D6D0"},
+        {gmUnicode,     "",             u"",       "|00 00", ""},
+        // A UTF-16 A shows as '00 41', which writes no character.
+        {gmUnicode,     "",             u"A",      "0|0 41", ""},
+        {gmUnicode,     "",             u"AB",     "0|0 41", ""},
+        {gmUnicode,     "",             u" ",      "0|0 20", ""},
+        {gmUnicode,     "",             u"\u4E00", "4|E 00", ""},
+        {gmUnicode,     "",             u"\u4E2D", "4|E 2D", "U+4E2D"},
+        {gmUnicodeAnsi, "A",            u"\u4E2D", "4|E 2D", "U+4E2D"},
+        // clang-format on
     };
     Integer row = 2;
     for (const auto& c : cases) {
@@ -255,8 +260,11 @@ TEST_F(CodePanelTest, TheRowDisplayShowsCellCodesAsHexPairTexts) {
         f.Grid->SelectRow(row);
         EXPECT_EQ(markup::Show(*f.FrontHexEdit), c.Shown);
         EXPECT_EQ(f.Panel_index->Caption(), std::to_string(row));
+        f.Button_HexDo->Click();
+        EXPECT_EQ(ShownCell(*f.Grid, 1, row), c.After);
         ++row;
     }
+    EXPECT_TRUE(Ui.Shown().empty());
     // The row number in plain decimal.
     f.Grid->SetRowCount(MaxCodeCount);
     f.Grid->SelectRow(MaxCodeCount);
@@ -336,35 +344,6 @@ TEST_F(CodePanelTest, WriteBackPutsTheCodesIntoTheShownCellsOfTheCurrentRow) {
         EXPECT_EQ(f.BackHexEdit->Text(), c.Back);
         EXPECT_EQ(f.Panel_index->Caption(), "?");
     }
-}
-
-TEST_F(CodePanelTest, WritingBackWhatIsShownKeepsOrEmptiesTheCell) {
-    TForm1& f = Started();
-    struct {
-        TGridMode Mode;
-        AnsiString Ansi;
-        WideString Wide;
-        const char* Shown;
-        const char* After;
-    } const cases[] = {
-        // A UTF-16 A shows as '00 41', which writes no character.
-        {gmUnicode, "", u"A", "00 41", ""},      {gmAnsi, "A", u"", "00 41", "41"},
-        {gmAnsi, " A", u"", "20 41", "41"},      {gmAnsi, "\xD6\xD0Z", u"", "D6 D0", "D6D0"},
-        {gmUnicode, "", u"\u4E00", "4E 00", ""}, {gmUnicode, "", u"\u4E2D", "4E 2D", "U+4E2D"},
-        {gmUnicode, "", u" ", "00 20", ""},      {gmUnicode, "", u"", "00 00", ""},
-    };
-    Integer row = 3;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Shown);
-        f.Grid->SetMode(c.Mode);
-        PutCell(1, row, c.Ansi, c.Wide);
-        f.Grid->SelectRow(row);
-        ASSERT_EQ(f.FrontHexEdit->Text(), c.Shown);
-        f.Button_HexDo->Click();
-        EXPECT_EQ(ShownCell(*f.Grid, 1, row), c.After);
-        ++row;
-    }
-    EXPECT_TRUE(Ui.Shown().empty());
 }
 
 TEST_F(CodePanelTest, AClickQueuedBehindTheCloseReachesNothing) {
