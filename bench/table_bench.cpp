@@ -2,12 +2,11 @@
 // (MaxCodeCount rows): packing the panel into the buffer and back, the sort,
 // deleting empty rows, inserting a row at the top, and the scheme file.
 //
-// The rows come from the real substitution tables data/opencc/TSCharacters.txt
-// and STCharacters.txt (source character, tab, targets), or from the folder
-// that QUORVEL_DATA_DIR names; without them, from a generated run of CJK
-// pairs.
+// The rows come from a real substitution table (SourcePairs.h).
 // Selection passes run without their 10 ms pause, as a bulk command runs
 // them: an interactive command adds 10 ms for each pass it causes.
+
+#include "SourcePairs.h"
 
 #include "platform/win32/CodePages.h"
 #include "platform/win32/Paths.h"
@@ -18,9 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,46 +27,8 @@
 
 namespace {
 
-using Pair = std::pair<char16_t, char16_t>;
-
-std::vector<Pair> ReadTable(const std::string& file) {
-    std::vector<Pair> pairs;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        const auto tab = line.find('\t');
-        if (tab == std::string::npos)
-            continue;
-        const WideString from = Utf8ToWide(line.substr(0, tab));
-        const WideString to = Utf8ToWide(line.substr(tab + 1));
-        if (!from.empty() && !to.empty())
-            pairs.emplace_back(from[0], to[0]);
-    }
-    return pairs;
-}
-
-std::vector<Pair> SourcePairs(std::string& origin) {
-    std::vector<Pair> pairs;
-    const char* dir = std::getenv("QUORVEL_DATA_DIR");
-    if (!dir || !*dir)
-        dir = QUORVEL_DEFAULT_DATA_DIR;
-    {
-        for (const char* name : {"/opencc/TSCharacters.txt", "/opencc/STCharacters.txt"}) {
-            auto more = ReadTable(std::string(dir) + name);
-            pairs.insert(pairs.end(), more.begin(), more.end());
-        }
-    }
-    if (!pairs.empty()) {
-        origin = "opencc tables";
-        return pairs;
-    }
-    origin = "generated CJK pairs";
-    for (char16_t u = 0x4E00; u < 0x4E00 + 9000; ++u)
-        pairs.emplace_back(u, static_cast<char16_t>(u + 1));
-    return pairs;
-}
+using bench::Pair;
+using bench::SourcePairs;
 
 // A GBK table of MaxCodeCount rows in all four grids, in the order of the
 // source (not sorted); every tenth row is empty when Holes is set.

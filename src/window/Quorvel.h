@@ -161,6 +161,10 @@ public:
     void CreateHexEdits();
     void ShowCurrentRow(TObject* Sender);
     void HexEditChange(TObject* Sender);
+    // A hex pair text ("D6 D0", digits of either case) into the cell code it
+    // stands for, less its outer bytes up to 0x20, in place; false, with
+    // Text untouched, for any other text. Shows nothing.
+    Boolean HexToChars(AnsiString& Text);
     void Button_HexDoClick(TObject* Sender);
 
     // --- encoding menus ---
