@@ -43,13 +43,19 @@ AnsiString FullProgramPath(const AnsiString& FileName) {
 namespace strings_detail {
 
 AnsiString ReadWholeFile(const AnsiString& FileName) {
-    const int fd = ::open(HostPath(FileName).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = hostfile::OpenNoWait(HostPath(FileName), O_RDONLY);
     if (fd < 0)
         RaiseOpenError(FileName, errno);
     struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool known = fstat(fd, &st) == 0;
+    if (known && S_ISDIR(st.st_mode)) {
         ::close(fd);
         RaiseOpenError(FileName, EISDIR);
+    }
+    // A FIFO, socket or device: no file to read whole (it may never end).
+    if (known && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        RaiseOpenError(FileName, EACCES);
     }
     AnsiString text;
     try {

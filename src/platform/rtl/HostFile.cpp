@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hostfile {
@@ -12,15 +13,36 @@ void Raise(int Errno) {
     throw EInOutError(IOErrorCodeOfErrno(Errno));
 }
 
-int Open(const std::string& HostName, int Flags, mode_t Mode) {
+int OpenNoWait(const std::string& HostName, int Flags, mode_t Mode) {
     int fd;
     do {
-        fd = ::open(HostName.c_str(), Flags | O_CLOEXEC, Mode);
+        fd = ::open(HostName.c_str(), Flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, Mode);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -1;
+    if ((Flags & O_NONBLOCK) == 0)
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool IsFileOrFolder(int Fd) {
+    struct stat st {};
+    return fstat(Fd, &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
+}
+
+int Open(const std::string& HostName, int Flags, mode_t Mode) {
+    const int fd = OpenNoWait(HostName, Flags, Mode);
     if (fd < 0) {
         if (errno == ENOENT && (Flags & O_CREAT))
             throw EInOutError(ioPathNotFound);
+        // A socket, or a FIFO that nobody reads: no file either.
+        if (errno == ENXIO)
+            throw EInOutError(ioAccessDenied);
         Raise(errno);
+    }
+    if (!IsFileOrFolder(fd)) {
+        CloseQuietly(fd);
+        throw EInOutError(ioAccessDenied);
     }
     return fd;
 }

@@ -15,9 +15,21 @@ namespace hostfile {
 // Raises EInOutError with the platform's code for Errno.
 [[noreturn]] void Raise(int Errno);
 
+// open(2) that never waits: a FIFO without a writer (or, for writing,
+// without a reader) and a device open at once or fail. Returns -1 with errno
+// set on failure. The descriptor blocks as usual unless Flags ask otherwise.
+int OpenNoWait(const std::string& HostName, int Flags, mode_t Mode = 0666);
+
+// Whether Fd is a regular file or a folder: what the platform's file calls
+// can name. FIFOs, sockets and devices are none of these.
+bool IsFileOrFolder(int Fd);
+
 // open(2) of a host path; on failure raises the code of errno. With O_CREAT
 // a missing file cannot be the cause of ENOENT, only a missing folder of the
-// path, which the platform reports as "path not found".
+// path, which the platform reports as "path not found". A path that names a
+// FIFO, a socket or a device is refused with "access denied" (code 5), as
+// the platform refuses a name that is no file: opening one could wait for
+// ever for the other end, or read without end.
 int Open(const std::string& HostName, int Flags, mode_t Mode = 0666);
 
 // Writes all Size bytes. A write that stops short, or fails for want of
