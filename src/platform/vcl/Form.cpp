@@ -8,10 +8,12 @@
 #include <vector>
 
 namespace {
-// The live forms, for FromHandle.
+// The live forms, for FromHandle. The list outlives every form: forms that
+// the default application object still owns go only when that object is
+// destroyed at exit, which may come after other statics have gone.
 std::vector<TForm*>& LiveForms() {
-    static std::vector<TForm*> forms;
-    return forms;
+    static auto* forms = new std::vector<TForm*>;
+    return *forms;
 }
 } // namespace
 
