@@ -58,8 +58,10 @@ ATOM GlobalAddAtomA(LPCSTR lpString) {
     return CurrentDesktop().AddAtom(lpString);
 }
 
-void SetLocalWindowProc(LocalWindowProc Proc) {
+LocalWindowProc SetLocalWindowProc(LocalWindowProc Proc) {
+    const LocalWindowProc old = LocalProc();
     LocalProc() = Proc;
+    return old;
 }
 
 void WaitForFirstWindow(const StartedChild& Child, const std::vector<HWND>& Before,
@@ -85,9 +87,12 @@ void WaitForFirstWindow(const StartedChild& Child, const std::vector<HWND>& Befo
             if (desktop.Shown(w))
                 return;
         }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0 || Child.WaitForExit(std::min(Step, left)))
+        const Clock::duration left = deadline - Clock::now();
+        if (left <= Clock::duration::zero())
+            return;
+        const auto pause =
+            std::chrono::ceil<std::chrono::milliseconds>(std::min<Clock::duration>(Step, left));
+        if (Child.WaitForExit(pause))
             return;
     }
 }

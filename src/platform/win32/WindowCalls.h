@@ -59,10 +59,10 @@ ATOM GlobalAddAtomA(LPCSTR lpString);
 // The delivery to the program's own windows: true when hWnd is one of them,
 // with the handler's result in Result. The component model installs it
 // (its forms are the program's windows); without it every window is
-// another program's.
+// another program's. Returns the delivery that was in place.
 using LocalWindowProc = bool (*)(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam,
                                  LRESULT& Result);
-void SetLocalWindowProc(LocalWindowProc Proc);
+LocalWindowProc SetLocalWindowProc(LocalWindowProc Proc);
 
 // What a start does after the program started, as the platform's start
 // does: it returns once the program has shown its first top-level window,

@@ -253,8 +253,7 @@ private:
                 // Anything else, a late answer to an earlier request among
                 // them, is not waited for.
             }
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 return std::nullopt;
             pollfd p{ConnectionNumber(FDisplay), POLLIN, 0};
