@@ -9,6 +9,8 @@
 // set by the environment:
 //   TEST_CONVERTER_LOG       file the lines are appended to (else stderr)
 //   TEST_CONVERTER_TITLE     the window's title
+//   TEST_CONVERTER_LEGACY_TITLE  1: the title in WM_NAME only, as older
+//                            programs set it (else in _NET_WM_NAME too)
 //   TEST_CONVERTER_CLASS     the class part of WM_CLASS
 //   TEST_CONVERTER_DELAY_MS  milliseconds to wait before the window is mapped
 //   TEST_CONVERTER_MINIMIZE  1: minimises itself once shown
@@ -97,9 +99,10 @@ int main() {
     XClassHint hint{const_cast<char*>("tamblix"), const_cast<char*>(cls.c_str())};
     XSetClassHint(d, w, &hint);
     XStoreName(d, w, title.c_str());
-    XChangeProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(title.data()),
-                    static_cast<int>(title.size()));
+    if (!Flag("TEST_CONVERTER_LEGACY_TITLE"))
+        XChangeProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(title.data()),
+                        static_cast<int>(title.size()));
     const long pid = getpid();
     XChangeProperty(d, w, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&pid), 1);
