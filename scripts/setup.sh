@@ -10,7 +10,7 @@ PACKAGES=(
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libx11-dev
-  xvfb openbox xdotool x11-utils x11-apps imagemagick
+  xvfb openbox wmctrl xdotool x11-utils x11-apps imagemagick
   fonts-noto-cjk fonts-urw-base35 xdg-utils
   clang libclang-rt-14-dev
 )
