@@ -217,6 +217,19 @@ expect_no_message() {
   [ -z "$got" ] || fail "converter $1 got messages [$got], expected none"
 }
 
+# The menu item starts converter number N of the run without a question or
+# a message, and its window comes up restored; STARTED is its pid.
+expect_menu_starts() {
+  menu_run_converter
+  wait_for 10 started_at_least "$1" || fail "the menu item started no converter"
+  STARTED=$(started_pid "$1")
+  expect_restored "$STARTED"
+  sleep 0.3
+  not_shown '^Quorvel$' || fail "the menu item showed a message: it took another window for the converter"
+  not_shown '^Information$' || fail "the menu item asked"
+  import -window root "$OUT/started.png"
+}
+
 # A started converter's window, restored.
 expect_restored() {
   local w
@@ -269,14 +282,7 @@ offer-no)
   answer_question alt+n
   main_window
   [ "$(started_count)" -eq 0 ] || fail "No started the converter"
-  menu_run_converter
-  wait_for 10 started_at_least 1 || fail "the menu item started no converter"
-  STARTED=$(started_pid 1)
-  expect_restored "$STARTED"
-  sleep 0.3
-  not_shown '^Quorvel$' || fail "the menu item showed a message while starting the converter"
-  not_shown '^Information$' || fail "the menu item asked"
-  import -window root "$OUT/started.png"
+  expect_menu_starts 1
   quit_editor
   expect_one_wake "$STARTED"
   ;;
@@ -296,12 +302,7 @@ wrong-title)
   start_editor
   answer_question alt+n
   main_window
-  menu_run_converter
-  wait_for 10 started_at_least 2 || fail "the menu item started no converter"
-  STARTED=$(started_pid 2)
-  expect_restored "$STARTED"
-  sleep 0.3
-  not_shown '^Quorvel$' || fail "the menu item took the window titled \"Tamblix 2\" for the converter"
+  expect_menu_starts 2
   quit_editor
   expect_one_wake "$STARTED"
   expect_no_message "$DECOY"

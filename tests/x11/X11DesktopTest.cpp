@@ -264,4 +264,25 @@ TEST_F(X11WithoutManager, RestoringMapsAndRaisesTheWindow) {
     EXPECT_TRUE(WaitUntil([&] { return X->Viewable(c.Id); }));
 }
 
+TEST(X11Connection, AServerThatEndsLeavesTheProgramWithoutADisplay) {
+    auto server = std::make_unique<TXServer>(false);
+    ASSERT_TRUE(server->Up);
+    const std::unique_ptr<Desktop> desktop = OpenX11Desktop(server->Name.c_str());
+    ASSERT_NE(desktop, nullptr);
+    Desktop* old = SetDesktop(desktop.get());
+    Window converter = 0;
+    {
+        TConverters converters(*server);
+        converter = converters.Start().Id;
+        EXPECT_EQ(FindWindowA("TForm1", "Tamblix"), H(converter));
+    }
+    server.reset();
+    EXPECT_EQ(FindWindowA("TForm1", "Tamblix"), nullptr);
+    EXPECT_FALSE(desktop->Available());
+    EXPECT_EQ(SendMessageA(H(converter), WM_USER + 21, 0, 0), 0);
+    EXPECT_EQ(ShowWindow(H(converter), SW_RESTORE), FALSE);
+    EXPECT_EQ(GlobalAddAtomA("wake"), 0);
+    SetDesktop(old);
+}
+
 } // namespace

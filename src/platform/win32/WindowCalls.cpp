@@ -75,7 +75,7 @@ void WaitForFirstWindow(const StartedChild& Child, const std::vector<HWND>& Befo
     // start; a look every 10 ms finds it soon after.
     constexpr std::chrono::milliseconds Step{10};
     std::vector<HWND> seen = Before;
-    while (!Child.WaitForExit(std::chrono::milliseconds(0))) {
+    while (desktop.Available() && !Child.WaitForExit(std::chrono::milliseconds(0))) {
         for (HWND w : desktop.TopLevelWindows()) {
             if (std::find(seen.begin(), seen.end(), w) != seen.end())
                 continue;

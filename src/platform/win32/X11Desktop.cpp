@@ -21,7 +21,9 @@
 //
 // Errors. Another program's window can go away between two requests. The
 // BadWindow that follows is caught while a call runs (TErrorTrap) instead of
-// ending the program, as Xlib's default handler would.
+// ending the program, as Xlib's default handler would. A connection that is
+// lost (the server ended) leaves the desktop without a display from then on;
+// Xlib would end the program there too.
 
 #include "platform/win32/Desktop.h"
 
@@ -29,6 +31,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <poll.h>
@@ -82,6 +85,43 @@ private:
     static inline XErrorHandler Previous = nullptr;
 };
 
+// Xlib first calls the process's I/O error handler when a connection is
+// lost, and its default one ends the program. For the displays of this file
+// the handler returns, so that Xlib goes on to the display's exit handler,
+// which marks the desktop lost; other displays keep the handler that was
+// installed before.
+class TConnectionGuard {
+public:
+    static void Add(Display* D) {
+        static const bool installed = [] {
+            Previous() = XSetIOErrorHandler(&Handler);
+            return true;
+        }();
+        (void)installed;
+        Displays().push_back(D);
+    }
+    static void Remove(Display* D) {
+        auto& all = Displays();
+        all.erase(std::remove(all.begin(), all.end(), D), all.end());
+    }
+
+private:
+    static int Handler(Display* D) {
+        for (Display* d : Displays())
+            if (d == D)
+                return 0;
+        return Previous() ? Previous()(D) : 0;
+    }
+    static std::vector<Display*>& Displays() {
+        static std::vector<Display*> displays;
+        return displays;
+    }
+    static XIOErrorHandler& Previous() {
+        static XIOErrorHandler previous = nullptr;
+        return previous;
+    }
+};
+
 // _NET_WM_STATE's action that removes a state.
 constexpr long NetWmStateRemove = 0;
 // _NET_ACTIVE_WINDOW's source indication for a request of the user's.
@@ -90,52 +130,58 @@ constexpr long ActivateAsUser = 2;
 class TX11Desktop : public Desktop {
 public:
     explicit TX11Desktop(Display* D) : FDisplay(D), FRoot(DefaultRootWindow(D)) {
-        const char* names[] = {"_NET_SUPPORTING_WM_CHECK",
-                               "_NET_CLIENT_LIST",
-                               "_NET_WM_NAME",
-                               "UTF8_STRING",
-                               "_NET_WM_PID",
-                               "WM_STATE",
-                               "_NET_WM_STATE",
-                               "_NET_WM_STATE_HIDDEN",
-                               "_NET_WM_STATE_MAXIMIZED_VERT",
-                               "_NET_WM_STATE_MAXIMIZED_HORZ",
-                               "_NET_ACTIVE_WINDOW",
-                               "QUORVEL_SENDMESSAGE",
-                               "QUORVEL_SENDMESSAGE_DONE"};
-        Atom atoms[std::size(names)];
-        XInternAtoms(D, const_cast<char**>(names), std::size(names), False, atoms);
-        WmCheck = atoms[0];
-        ClientList = atoms[1];
-        NetWmName = atoms[2];
-        Utf8String = atoms[3];
-        NetWmPid = atoms[4];
-        WmState = atoms[5];
-        NetWmState = atoms[6];
-        StateHidden = atoms[7];
-        StateMaxVert = atoms[8];
-        StateMaxHorz = atoms[9];
-        ActiveWindow = atoms[10];
-        SendMessage = atoms[11];
-        SendMessageDone = atoms[12];
+        const struct {
+            const char* Name;
+            Atom TX11Desktop::*Field;
+        } table[] = {{"_NET_SUPPORTING_WM_CHECK", &TX11Desktop::WmCheck},
+                     {"_NET_CLIENT_LIST", &TX11Desktop::ClientList},
+                     {"_NET_WM_NAME", &TX11Desktop::NetWmName},
+                     {"UTF8_STRING", &TX11Desktop::Utf8String},
+                     {"_NET_WM_PID", &TX11Desktop::NetWmPid},
+                     {"WM_STATE", &TX11Desktop::WmState},
+                     {"_NET_WM_STATE", &TX11Desktop::NetWmState},
+                     {"_NET_WM_STATE_HIDDEN", &TX11Desktop::StateHidden},
+                     {"_NET_WM_STATE_MAXIMIZED_VERT", &TX11Desktop::StateMaxVert},
+                     {"_NET_WM_STATE_MAXIMIZED_HORZ", &TX11Desktop::StateMaxHorz},
+                     {"_NET_ACTIVE_WINDOW", &TX11Desktop::ActiveWindow},
+                     {"QUORVEL_SENDMESSAGE", &TX11Desktop::MsgRequest},
+                     {"QUORVEL_SENDMESSAGE_DONE", &TX11Desktop::MsgDone}};
+        // One round trip for all of them.
+        char* names[std::size(table)];
+        Atom atoms[std::size(table)];
+        for (size_t i = 0; i < std::size(table); ++i)
+            names[i] = const_cast<char*>(table[i].Name);
+        XInternAtoms(D, names, std::size(table), False, atoms);
+        for (size_t i = 0; i < std::size(table); ++i)
+            this->*table[i].Field = atoms[i];
         XSetWindowAttributes none{};
         FReply = XCreateWindow(D, FRoot, 0, 0, 1, 1, 0, 0, InputOnly, CopyFromParent, 0, &none);
+        // A lost connection (the server ended) leaves the program running,
+        // without a display, instead of ending it as Xlib would.
+        TConnectionGuard::Add(D);
+        XSetIOErrorExitHandler(D, &ConnectionLost, this);
         XFlush(D);
     }
     ~TX11Desktop() override {
+        if (FLost)
+            return; // the lost display stays guarded: Xlib may still report it
+        TConnectionGuard::Remove(FDisplay);
         XDestroyWindow(FDisplay, FReply);
         XCloseDisplay(FDisplay);
     }
 
-    bool Available() override { return true; }
+    bool Available() override { return !FLost; }
 
     std::vector<HWND> TopLevelWindows() override {
-        TErrorTrap trap(FDisplay);
         std::vector<HWND> out;
+        if (FLost)
+            return out;
+        TErrorTrap trap(FDisplay);
         if (WindowManagerRuns()) {
             for (unsigned long w : Longs(FRoot, ClientList, XA_WINDOW))
                 out.push_back(HandleOf(w));
-            return out;
+            if (!out.empty())
+                return out;
         }
         for (Window child : Children(FRoot))
             out.push_back(HandleOf(ClientIn(child)));
@@ -143,6 +189,8 @@ public:
     }
 
     std::string ClassOf(HWND Window) override {
+        if (FLost)
+            return {};
         TErrorTrap trap(FDisplay);
         XClassHint hint{};
         std::string out;
@@ -156,6 +204,8 @@ public:
     }
 
     std::string TitleOf(HWND Window) override {
+        if (FLost)
+            return {};
         TErrorTrap trap(FDisplay);
         bool present = false;
         std::string title = Bytes(Xid(Window), NetWmName, Utf8String, &present);
@@ -163,17 +213,23 @@ public:
     }
 
     int ProcessOf(HWND Window) override {
+        if (FLost)
+            return 0;
         TErrorTrap trap(FDisplay);
         const auto pid = Longs(Xid(Window), NetWmPid, XA_CARDINAL);
         return pid.empty() ? 0 : static_cast<int>(pid[0]);
     }
 
     bool Shown(HWND Window) override {
+        if (FLost)
+            return false;
         TErrorTrap trap(FDisplay);
         return Viewable(Xid(Window)) || Iconic(Xid(Window));
     }
 
     bool Restore(HWND Handle) override {
+        if (FLost)
+            return false;
         TErrorTrap trap(FDisplay);
         const Window w = Xid(Handle);
         const bool viewable = Viewable(w);
@@ -202,6 +258,8 @@ public:
 
     std::optional<LRESULT> Send(HWND Handle, UINT Msg, WPARAM WParam, LPARAM LParam,
                                 std::chrono::milliseconds Bound) override {
+        if (FLost)
+            return std::nullopt;
         TErrorTrap trap(FDisplay);
         const Window w = Xid(Handle);
         const unsigned long serial = ++FSerial & 0xFFFFFFFFul;
@@ -210,7 +268,7 @@ public:
         XEvent e{};
         e.xclient.type = ClientMessage;
         e.xclient.window = w;
-        e.xclient.message_type = SendMessage;
+        e.xclient.message_type = MsgRequest;
         e.xclient.format = 32;
         e.xclient.data.l[0] = static_cast<long>(Msg & 0xFFFFFFFFu);
         e.xclient.data.l[1] = static_cast<long>(static_cast<std::uint32_t>(WParam));
@@ -226,6 +284,8 @@ public:
     }
 
     ATOM AddAtom(const std::string& Name) override {
+        if (FLost)
+            return 0;
         TErrorTrap trap(FDisplay);
         const Atom a = XInternAtom(FDisplay, Name.c_str(), False);
         if (trap.Failed() || a == None || a > 0xFFFF)
@@ -234,6 +294,10 @@ public:
     }
 
 private:
+    static void ConnectionLost(Display*, void* Self) {
+        static_cast<TX11Desktop*>(Self)->FLost = true;
+    }
+
     // The acknowledgement of request serial, until the bound has passed or
     // the window is destroyed.
     std::optional<LRESULT> AwaitDone(Window W, unsigned long Serial,
@@ -241,11 +305,11 @@ private:
         using Clock = std::chrono::steady_clock;
         const Clock::time_point deadline = Clock::now() + Bound;
         for (;;) {
-            while (XPending(FDisplay)) {
+            while (!FLost && XPending(FDisplay)) {
                 XEvent e;
                 XNextEvent(FDisplay, &e);
                 if (e.type == ClientMessage && e.xclient.window == FReply &&
-                    e.xclient.message_type == SendMessageDone && e.xclient.format == 32 &&
+                    e.xclient.message_type == MsgDone && e.xclient.format == 32 &&
                     (static_cast<unsigned long>(e.xclient.data.l[0]) & 0xFFFFFFFFul) == Serial)
                     return static_cast<LRESULT>(static_cast<std::int32_t>(e.xclient.data.l[1]));
                 if (e.type == DestroyNotify && e.xdestroywindow.window == W)
@@ -254,7 +318,7 @@ private:
                 // them, is not waited for.
             }
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0)
+            if (left.count() <= 0 || FLost)
                 return std::nullopt;
             pollfd p{ConnectionNumber(FDisplay), POLLIN, 0};
             if (poll(&p, 1, static_cast<int>(left.count())) < 0 && errno != EINTR)
@@ -408,8 +472,10 @@ private:
     Window FRoot;
     Window FReply = 0;
     unsigned long FSerial = 0;
-    Atom WmCheck, ClientList, NetWmName, Utf8String, NetWmPid, WmState, NetWmState, StateHidden,
-        StateMaxVert, StateMaxHorz, ActiveWindow, SendMessage, SendMessageDone;
+    bool FLost = false;
+    Atom WmCheck = 0, ClientList = 0, NetWmName = 0, Utf8String = 0, NetWmPid = 0, WmState = 0,
+         NetWmState = 0, StateHidden = 0, StateMaxVert = 0, StateMaxHorz = 0, ActiveWindow = 0,
+         MsgRequest = 0, MsgDone = 0;
 };
 
 } // namespace
