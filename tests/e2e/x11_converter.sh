@@ -144,7 +144,9 @@ not_shown() { ! is_shown "$1"; }
 MAIN_TITLE='^Quorvel:\[new\.zqs\]$'
 
 start_editor() {
-  (cd "$PROG" && TEST_CONVERTER_LOG="$LOG" exec ./quorvel) >"$OUT/editor.log" 2>&1 &
+  # The advertisement state goes to the test's own folder.
+  (cd "$PROG" && XDG_STATE_HOME="$OUT/state" TEST_CONVERTER_LOG="$LOG" exec ./quorvel) \
+    >"$OUT/editor.log" 2>&1 &
   EDITOR_PID=$!
 }
 
