@@ -235,8 +235,8 @@ expect_menu_starts() {
 # A started converter's window, restored.
 expect_restored() {
   local w
+  wait_for 5 has_window "$1" || fail "converter $1 has no window"
   w=$(window_of "$1")
-  [ -n "$w" ] || fail "converter $1 has no window"
   wait_for 5 normal "$w" || fail "the window of converter $1 is not shown restored"
   import -window "$w" "$OUT/converter-window.png"
 }

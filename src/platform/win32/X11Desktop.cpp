@@ -163,11 +163,11 @@ public:
         XFlush(D);
     }
     ~TX11Desktop() override {
-        if (FLost)
-            return; // the lost display stays guarded: Xlib may still report it
-        TConnectionGuard::Remove(FDisplay);
-        XDestroyWindow(FDisplay, FReply);
+        // A lost connection is closed too: Xlib frees it without a request.
+        if (!FLost)
+            XDestroyWindow(FDisplay, FReply);
         XCloseDisplay(FDisplay);
+        TConnectionGuard::Remove(FDisplay);
     }
 
     bool Available() override { return !FLost; }
