@@ -9,7 +9,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  xvfb xdotool x11-utils x11-apps imagemagick
+  libx11-dev
+  xvfb openbox wmctrl xdotool x11-utils x11-apps imagemagick
   fonts-noto-cjk fonts-urw-base35 xdg-utils
   clang libclang-rt-14-dev
 )

@@ -13,17 +13,21 @@
 #include "table/CodeUnit.h"
 #include "table/GridPanel.h"
 #include "table/HexEdit.h"
+#include "platform/win32/Desktop.h"
 #include "table/QuorvelEvent.h"
 #include "window/Quorvel.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
 
 struct Window {
     Window() {
+        // The start-up looks for the converter on no display at all.
+        SetDesktop(NoDesktop.get());
         CreateGridEvent();
         Application->SetTitle("Quorvel");
         Ui.AnswerQuestion(mrNo); // the offer to start the converter
@@ -47,7 +51,9 @@ struct Window {
         FreeGridEvent();
         Application->DestroyComponents();
         Form1 = nullptr;
+        SetDesktop(nullptr);
     }
+    const std::unique_ptr<Desktop> NoDesktop = NoDisplayDesktop();
     TTestBackend Ui;
     std::string Origin;
 };

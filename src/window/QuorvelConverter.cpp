@@ -1,28 +1,28 @@
 // The link to the converter Tamblix, a separate program in the program
 // folder that reads the scheme files: finding its window, starting it, the
 // offer at start-up and the wake message at close.
+//
+// Tamblix's main window is the top-level window of class "TForm1" titled
+// exactly "Tamblix"; a window of another class or title is not Tamblix.
 
 #include "platform/vcl/Dialogs.h"
 #include "platform/win32/CodePages.h"
 #include "platform/win32/Shell.h"
+#include "platform/win32/WindowCalls.h"
 #include "table/Global.h"
+#include "window/MsgGo.h"
 #include "window/Quorvel.h"
 
 #include <stdexcept>
 
 namespace {
 
-constexpr UINT WM_WAKEEDITWINDOW = WM_USER + 21;
+// Tells Tamblix that the editor closes; both parameters 0.
+constexpr Word WM_WAKEEDITWINDOW = WM_USER + 21;
 
-// The window calls of the link. Tamblix's main window is the top-level
-// window of class "TForm1" titled exactly "Tamblix". The desktop's lookup of
-// another program's window is not there yet, so no converter window is ever
-// found, and nothing is restored or sent.
 HWND FindTamblixWindow() {
-    return nullptr;
+    return FindWindowA("TForm1", "Tamblix");
 }
-void RestoreTamblixWindow(HWND /*Wnd*/) {}
-void SendToTamblix(HWND /*Wnd*/, UINT /*Msg*/) {}
 
 } // namespace
 
@@ -30,6 +30,8 @@ HWND TForm1::RunTamblix() {
     bool Started = false;
     try {
         const AnsiString CommandLine = ExePath + "Tamblix.exe";
+        // The start returns once Tamblix has shown its window (or has ended,
+        // or 30 s have passed), so that the one lookup below finds it.
         Started = WinExec(CommandLine.c_str(), SW_SHOWNORMAL) > 31;
     } catch (const std::logic_error&) {
         throw;
@@ -44,6 +46,7 @@ HWND TForm1::RunTamblix() {
 }
 
 void TForm1::CallEditWindow(Boolean FromMenu) {
+    // A running Tamblix is left as it is, minimised or not.
     if (FindTamblixWindow()) {
         if (FromMenu)
             ShowMessage(Ansi("Tamblix已经在运行."));
@@ -52,13 +55,17 @@ void TForm1::CallEditWindow(Boolean FromMenu) {
     if (!FromMenu && MessageDlg(Ansi("发现Tamblix并没有运行，是否运行它？"), mtInformation,
                                 {mbYes, mbNo}, 0) != mrYes)
         return;
-    if (HWND Wnd = RunTamblix())
-        RestoreTamblixWindow(Wnd);
+    const HWND Wnd = RunTamblix();
+    if (Wnd)
+        RestoreWindow(Wnd);
 }
 
 void TForm1::WakeEditWindow() {
-    if (HWND Wnd = FindTamblixWindow())
-        SendToTamblix(Wnd, WM_WAKEEDITWINDOW);
+    const HWND Wnd = FindTamblixWindow();
+    if (Wnd)
+        SendAtomMessage(Wnd, WM_WAKEEDITWINDOW, 0, "");
 }
 
-void TForm1::mn_CallTamblixClick(TObject* /*Sender*/) {}
+void TForm1::mn_CallTamblixClick(TObject* /*Sender*/) {
+    CallEditWindow(true);
+}

@@ -8,6 +8,7 @@
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Panel.h"
 #include "support/SavedGlobals.h"
+#include "support/ScriptedDesktop.h"
 #include "window/Quorvel.h"
 #include "window/software.h"
 
@@ -19,6 +20,7 @@ namespace {
 class MainWindowLookTest : public GuiTest {
 protected:
     TSavedGlobals Globals;
+    ScriptedDesktop Desk; // no converter runs
     TForm1* F = nullptr;
 
     void SetUp() override {

@@ -1,8 +1,9 @@
 #pragma once
 // What the system-service layer keeps for the whole process: the ANSI code
-// page and whether a test's process starter is still installed.
+// page and whether a test's process starter or desktop is still installed.
 
 #include "platform/win32/CodePages.h"
+#include "platform/win32/Desktop.h"
 #include "platform/win32/ProcessStart.h"
 #include "support/StateGuard.h"
 
@@ -13,6 +14,11 @@ inline bool WatchPlatformState() {
         const bool replaced = static_cast<bool>(current);
         SetProcessStarter(std::move(current));
         return std::string(replaced ? "a test's" : "the real one");
+    });
+    WatchState("desktop", [] {
+        Desktop* current = SetDesktop(nullptr);
+        SetDesktop(current);
+        return AddressText(current);
     });
     return true;
 }

@@ -3,9 +3,13 @@
 
 #include "LocalApplication.h"
 
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Menu.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/TestBackend.h"
+#include "platform/win32/WindowCalls.h"
+#include "support/ScriptedDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,8 @@ public:
             m.Result = 7;
             return;
         }
+        if (m.Msg == WM_TEST + 1)
+            throw Exception("handler failed");
         TForm::WndProc(m);
     }
 };
@@ -164,6 +170,28 @@ TEST(Form, ProgramFormHandlesItsOwnMessagesAndPassesTheRestOn) {
     HWND gone = form->Handle();
     app.App.DestroyComponents();
     EXPECT_EQ(TForm::FromHandle(gone), nullptr);
+}
+
+TEST(Form, SendMessageToTheFormsHandleReachesItsWndProcAtOnce) {
+    TLocalApplication app;
+    TTestBackend ui;
+    ScriptedDesktop desk; // another program's windows
+    TMessageForm* form = nullptr;
+    app.App.CreateForm(form);
+
+    EXPECT_EQ(SendMessageA(form->Handle(), WM_TEST, 1, 0), 7);
+    EXPECT_EQ(form->Received, (std::vector<WPARAM>{1}));
+    // A failing handler is shown by the application; the sender gets 0.
+    EXPECT_EQ(SendMessageA(form->Handle(), WM_TEST + 1, 0, 0), 0);
+    EXPECT_EQ(ui.Messages(), (std::vector<AnsiString>{"handler failed"}));
+    EXPECT_TRUE(desk.Sends.empty());
+
+    // Once the form is gone its handle is no window of the program's.
+    HWND gone = form->Handle();
+    app.App.DestroyComponents();
+    SendMessageA(gone, WM_TEST, 2, 0);
+    EXPECT_EQ(desk.Sends.size(), 1u);
+    ui.Clear();
 }
 
 TEST(Form, FirstShowCreatesThePeersParentsFirst) {

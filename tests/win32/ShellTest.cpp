@@ -2,6 +2,7 @@
 
 #include "platform/win32/CodePages.h"
 #include "platform/win32/Paths.h"
+#include "support/ScriptedDesktop.h"
 #include "support/StarterSpy.h"
 #include "support/TempDir.h"
 
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +46,8 @@ std::vector<std::string> WaitForLines(const std::string& path) {
 class WinExecTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // No display unless a test shows windows: a start does not wait.
+        desk.Present = false;
         folder = dir.MakeDir("my programs");
         recorder = dir.Write("my programs/record args", kRecorder, 0755);
         dir.Write("my programs/record", kDecoy, 0755);
@@ -53,6 +57,7 @@ protected:
 
     TempDir dir{"quorvel test "};
     std::string folder, recorder;
+    ScriptedDesktop desk;
 };
 
 TEST_F(WinExecTest, TheLongestLeadingPartThatNamesAFileIsTheProgram) {
@@ -113,6 +118,32 @@ TEST_F(WinExecTest, StartsTheRealProgramWithOneArgumentAndReapsIt) {
     for (int i = 0; i < 500 && std::filesystem::exists(proc); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(std::filesystem::exists(proc));
+}
+
+TEST_F(WinExecTest, WaitsUntilTheStartedProgramHasShownAWindow) {
+    const std::string sleeper =
+        dir.Write("sleeper", "#!/bin/sh\necho $$ > \"$0.pid\"\nexec sleep 10\n", 0755);
+    desk.Present = true;
+    desk.Add(1, "TForm1", "Tamblix"); // there before: not the started one
+    desk.OnLookup = [&] {
+        if (desk.Lookups == 4)
+            desk.Add(2, "TForm1", "Tamblix");
+    };
+    ASSERT_GT(WinExec(Program(sleeper).c_str(), SW_SHOWNORMAL), 31u);
+    // One listing before the start, then one every 10 ms until it showed.
+    EXPECT_EQ(desk.Lookups, 4);
+    const auto pid = WaitForLines(sleeper + ".pid");
+    ASSERT_EQ(pid.size(), 1u);
+    kill(std::stoi(pid[0]), SIGKILL);
+}
+
+TEST_F(WinExecTest, WhatATestsStarterTookIsNotWaitedFor) {
+    desk.Present = true;
+    StarterSpy spy;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_GT(WinExec(Program(recorder).c_str(), SW_SHOWNORMAL), 31u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(spy.starts.size(), 1u);
 }
 
 TEST_F(WinExecTest, AFileThatCannotRunIsABadFormat) {

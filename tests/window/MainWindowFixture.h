@@ -2,12 +2,14 @@
 // The main window as the main routine starts it, on the test backend: a
 // fresh application object, GridEvent, then the window with its creation
 // handler. The start-up offer to run the converter is answered No unless a
-// test starts the window itself.
+// test starts the window itself. The desktop is a scripted one without
+// windows, so the converter does not run unless a test says so.
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/TestBackend.h"
 #include "platform/win32/CodePages.h"
 #include "support/SavedGlobals.h"
+#include "support/ScriptedDesktop.h"
 #include "table/GridPanel.h"
 #include "table/HexEdit.h"
 #include "vcl/LocalApplication.h"
@@ -64,6 +66,7 @@ protected:
     }
 
     TSavedGlobals Globals;
+    ScriptedDesktop Desk;
     TLocalApplication Local;
     TTestBackend Ui;
     TForm1* F = nullptr;

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "platform/win32/Paths.h"
+#include "support/ScriptedDesktop.h"
 #include "table/CodeUnit.h"
 #include "table/Global.h"
 
@@ -171,6 +172,7 @@ private:
 
 TEST(MainRoutine, CreatesGridEventBeforeTheWindowAndFreesItBeforeTheWindowGoes) {
     TSavedGlobals globals;
+    ScriptedDesktop desk;
     TLocalApplication local;
     TScriptedBackend ui;
     ui.AnswerQuestion(mrNo);
@@ -214,6 +216,7 @@ TEST(MainRoutine, CreatesGridEventBeforeTheWindowAndFreesItBeforeTheWindowGoes) 
 
 TEST(MainRoutine, FreesGridEventWhenTheLoopEndsByAnEscapingFault) {
     TSavedGlobals globals;
+    ScriptedDesktop desk;
     TLocalApplication local;
     TScriptedBackend ui;
     ui.AnswerQuestion(mrNo);

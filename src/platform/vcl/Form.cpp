@@ -2,6 +2,7 @@
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Menu.h"
+#include "platform/win32/WindowCalls.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,6 +16,30 @@ std::vector<TForm*>& LiveForms() {
     static auto* forms = new std::vector<TForm*>;
     return *forms;
 }
+
+// SendMessageA to one of the program's own windows: the form's WndProc
+// handles it at once, as the platform calls a window procedure of the
+// sending thread directly. As for every message the platform hands to a
+// form, an exception that leaves the handler is shown by the application,
+// and the sender gets 0.
+bool DeliverToForm(HWND Handle, UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT& Result) {
+    TForm* form = TForm::FromHandle(Handle);
+    if (!form)
+        return false;
+    Result = 0;
+    try {
+        Result = form->Perform(Msg, WParam, LParam);
+    } catch (const std::logic_error&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (!Application)
+            throw;
+        Application->HandleException(e);
+    }
+    return true;
+}
+
+const bool DeliveryInstalled = (SetLocalWindowProc(&DeliverToForm), true);
 } // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {

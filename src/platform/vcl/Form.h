@@ -46,8 +46,15 @@
 //   }
 //
 // Handle() identifies the form as a window; FromHandle turns a handle back
-// into the form while the form lives (the platform's messages to one of the
-// program's own windows are delivered through it).
+// into the form while the form lives. SendMessageA (WindowCalls.h) to a
+// form's Handle() goes through it to the form's WndProc, the same entry as
+// Perform, and returns the message's Result; a handler that raises is shown
+// by the application and the sender gets 0. So a message of the program's
+// own, such as WM_ADVCLICKED to the main form, is sent with
+//
+//   SendMessageA(Form->Handle(), WM_ADVCLICKED, 1, 0);
+//
+// and handled by the form class's WndProc override above.
 //
 // Peer notifications: those of TWinControl, plus chStyle for Menu and
 // Position. A form's peer that implements TFormPeer also receives the menu

@@ -9,9 +9,7 @@
 
 #include <cstdint>
 
-using WPARAM = std::uintptr_t;
-using LPARAM = std::intptr_t;
-using LRESULT = std::intptr_t;
+// WPARAM, LPARAM and LRESULT come from WinTypes.h.
 
 struct TMessage {
     Cardinal Msg = 0;

@@ -1,14 +1,18 @@
 #include "platform/win32/Shell.h"
 
+#include "platform/win32/Desktop.h"
 #include "platform/win32/Paths.h"
 #include "platform/win32/ProcessStart.h"
+#include "platform/win32/WindowCalls.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <strings.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -73,9 +77,17 @@ UINT WinExec(LPCSTR lpCmdLine, UINT) {
             std::vector<std::string> args{program};
             if (end + 1 < line.size())
                 args.push_back(HostPath(line.substr(end + 1)));
-            const int err = StartProcess(program, args, false);
-            if (err == 0)
+            // The windows already there are not the started program's.
+            Desktop& desktop = CurrentDesktop();
+            const std::vector<HWND> before =
+                desktop.Available() ? desktop.TopLevelWindows() : std::vector<HWND>();
+            std::shared_ptr<StartedChild> child;
+            const int err = StartProcess(program, args, false, &child);
+            if (err == 0) {
+                if (child)
+                    WaitForFirstWindow(*child, before);
                 return kExecSuccess;
+            }
             return err == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_BAD_FORMAT;
         }
         const size_t space = line.rfind(' ', end - 1);

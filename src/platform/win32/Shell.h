@@ -17,6 +17,10 @@ HINSTANCE ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpP
 // Starts the program a command line names (program form), without a shell.
 // The program is the longest leading part of the line, ending at a space or
 // at the end, that names an existing file; the rest after that space goes to
-// it as one argument. "Explorer.exe" with a folder opens the folder. Returns
-// above 31 on success, else ERROR_FILE_NOT_FOUND or ERROR_BAD_FORMAT.
+// it as one argument. Like the platform's start, it returns once the started
+// program has shown its first top-level window, has ended, or after 30 s
+// (WaitForFirstWindow in WindowCalls.h). "Explorer.exe" with a folder opens
+// the folder and returns at once: the opener only hands the folder on to
+// the desktop's file manager. Returns above 31 on success, else
+// ERROR_FILE_NOT_FOUND or ERROR_BAD_FORMAT.
 UINT WinExec(LPCSTR lpCmdLine, UINT uCmdShow);

@@ -11,6 +11,12 @@ using HANDLE = void*;
 using HWND = void*;
 using HINSTANCE = void*;
 using LPCSTR = const char*;
+// A window message's parameters and result.
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+// A global atom's number.
+using ATOM = std::uint16_t;
 
 #ifndef FALSE
 constexpr BOOL FALSE = 0;
