@@ -8,6 +8,7 @@
 // Input: mode byte, caret byte, selection byte, then the text.
 #include "platform/vcl/Application.h"
 #include "platform/vcl/TestBackend.h"
+#include "platform/win32/Desktop.h"
 #include "table/HexEdit.h"
 #include "table/QuorvelEvent.h"
 #include "window/Quorvel.h"
@@ -19,6 +20,9 @@ namespace {
 
 TForm1* Window() {
     static TForm1* window = [] {
+        // Whatever display the run has: the window looks for no converter.
+        static auto desktop = NoDisplayDesktop();
+        SetDesktop(desktop.get());
         static TTestBackend ui;
         ui.AnswerQuestion(mrNo); // the offer to start the converter
         CreateGridEvent();

@@ -225,7 +225,11 @@ TEST_P(X11Desktop, WinExecReturnsOnceTheStartedProgramsWindowShows) {
     ASSERT_EQ(started.size(), 1u);
     const HWND found = Find("TForm1", "Tamblix");
     EXPECT_NE(found, nullptr);
-    EXPECT_EQ(found, H(Converters->ShownWindow(started[0])));
+    // The converter logs its window once the server has shown it, which may
+    // come a moment after the start has seen it shown.
+    Window logged = 0;
+    WaitUntil([&] { return (logged = Converters->ShownWindow(started[0])) != 0; });
+    EXPECT_EQ(found, H(logged));
 
     // A program that ends without a window is not waited for.
     const std::string quick = folder.Write("quick", "#!/bin/sh\nexit 0\n", 0755);
