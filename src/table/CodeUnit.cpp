@@ -165,10 +165,10 @@ void TCodes::FromGrid(TGridPanel* Panel) {
     const bool backAnsi = mode == gmAnsi || mode == gmUnicodeAnsi;
     for (Integer r = 1; r <= n; ++r) {
         TCodePair& item = FScheme.Items[static_cast<size_t>(r - 1)];
-        item.Front = CodeOf(frontAnsi ? Panel->FrontAnsi->Cells(1, r)
-                                      : WideCharCode(Panel->FrontWide->Cells(1, r)));
-        item.Back = CodeOf(backAnsi ? Panel->BackAnsi->Cells(1, r)
-                                    : WideCharCode(Panel->BackWide->Cells(1, r)));
+        item.Front = CodeOf(frontAnsi ? Panel->FrontAnsi->Cells(DataCol, r)
+                                      : WideCharCode(Panel->FrontWide->Cells(DataCol, r)));
+        item.Back = CodeOf(backAnsi ? Panel->BackAnsi->Cells(DataCol, r)
+                                    : WideCharCode(Panel->BackWide->Cells(DataCol, r)));
     }
     FScheme.Count = n;
     FScheme.TypeCode = Panel->GetTypeCode();
@@ -182,10 +182,10 @@ void TCodes::ToGrid(TGridPanel* Panel) {
     Panel->SetRowCount(n);
     for (Integer r = 1; r <= n; ++r) {
         const TCodePair& item = FScheme.Items[static_cast<size_t>(r - 1)];
-        Panel->FrontAnsi->SetCells(1, r, AnsiTextOf(item.Front));
-        Panel->FrontWide->SetCells(1, r, WideTextOf(item.Front));
-        Panel->BackAnsi->SetCells(1, r, AnsiTextOf(item.Back));
-        Panel->BackWide->SetCells(1, r, WideTextOf(item.Back));
+        Panel->FrontAnsi->SetCells(DataCol, r, AnsiTextOf(item.Front));
+        Panel->FrontWide->SetCells(DataCol, r, WideTextOf(item.Front));
+        Panel->BackAnsi->SetCells(DataCol, r, AnsiTextOf(item.Back));
+        Panel->BackWide->SetCells(DataCol, r, WideTextOf(item.Back));
     }
 
     const Integer t = FScheme.TypeCode;
