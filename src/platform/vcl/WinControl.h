@@ -110,9 +110,9 @@ protected:
     // The frame width of a control whose border style is BorderStyle.
     Integer FrameWidthOf(TBorderStyle BorderStyle) const;
     // Stores the border style of a framed control (an edit box, a grid, a
-    // panel) as
-    // the platform keeps it: bsNone, or bsSingle for any other style. A
-    // change redraws the frame, and the client area follows its new size.
+    // panel) as the platform keeps it: bsNone, or bsSingle for any other
+    // style. A change redraws the frame, and the client area follows its
+    // new size.
     void SetFrameStyle(TBorderStyle& Field, TBorderStyle Value);
 
     void ClientSizeChanged() override { Realign(); }
