@@ -8,7 +8,6 @@
 #include "table/GridPanel.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 // The scheme file, shared with the converter, is the record byte for byte,
@@ -115,19 +114,6 @@ TCodes::TCodes() : FScheme{} {
 void TCodes::Clear() {
     FScheme.Count = 0;
     FScheme.Items.fill(TCodePair{0, 0});
-}
-
-void TCodes::Sort() {
-    // An exchange sort in place; not stable: fronts 2 (a), 2 (b), 1 come out
-    // as 1, 2 (b), 2 (a), and saved schemes carry that order.
-    // A Count beyond the record (a loaded file is not checked) sorts the
-    // whole record and no further.
-    const Integer n = std::min(FScheme.Count, MaxCodeCount);
-    auto& items = FScheme.Items;
-    for (Integer i = 0; i < n; ++i)
-        for (Integer j = i + 1; j < n; ++j)
-            if (items[static_cast<size_t>(i)].Front > items[static_cast<size_t>(j)].Front)
-                std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
 }
 
 void TCodes::SaveToFile(const AnsiString& FileName) {
