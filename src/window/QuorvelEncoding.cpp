@@ -30,7 +30,9 @@ void TForm1::Update_mn_List2(Integer Code) {
 // Choosing an encoding converts no cell: it only says which grid of each
 // column is shown and which code page the 8-bit grids are drawn in. The
 // handlers go by the marks, not by the table: a click on the marked item
-// does nothing.
+// does nothing. A column shown by its other grid has other cell codes, and
+// no selection pass tells the code panel when the row stays: the handlers
+// show the current row again.
 
 void TForm1::mn_List1GBClick(TObject* Sender) {
     auto* item = dynamic_cast<TMenuItem*>(Sender);
@@ -44,6 +46,7 @@ void TForm1::mn_List1GBClick(TObject* Sender) {
     } else if (t == ecUnicode) {
         Grid->SetMode(gmUnicode);
     }
+    ShowCurrentRow(Grid);
     Update_mn_List1(Grid->GetTypeCode());
     Update_mn_List2(Grid->GetTypeCode());
 }
@@ -87,5 +90,6 @@ void TForm1::mn_List2GBClick(TObject* Sender) {
         }
         break;
     }
+    ShowCurrentRow(Grid);
     Update_mn_List2(Grid->GetTypeCode());
 }

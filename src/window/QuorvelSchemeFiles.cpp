@@ -11,6 +11,11 @@
 //
 // A failure of reading or writing the file is raised and not caught: the
 // application's handler shows its message and the command stops there.
+//
+// A command that rewrites the cells without moving the current row raises
+// no selection pass, so the code panel would go on showing the codes the
+// row held before, and "确认修改" would write them back over the new ones:
+// such a command shows the current row again when it is done.
 
 #include "window/Quorvel.h"
 
@@ -34,6 +39,7 @@ void TForm1::mn_OpenZqsClick(TObject* Sender) {
     // table, the current file and the menu marks stay as they were.
     Codes->LoadFromFile(name);
     Codes->ToGrid(Grid);
+    ShowCurrentRow(Grid);
     SetCurrentFile(name);
     const Integer t = Grid->GetTypeCode();
     Update_mn_List1(t);
@@ -66,6 +72,7 @@ void TForm1::SB_SortClick(TObject* Sender) {
     Codes->FromGrid(Grid);
     Codes->Sort();
     Codes->ToGrid(Grid);
+    ShowCurrentRow(Grid);
 }
 
 void TForm1::SB_DelEmptyRowClick(TObject* Sender) {
@@ -80,6 +87,7 @@ void TForm1::SB_DelEmptyRowClick(TObject* Sender) {
 void TForm1::SB_ChangeFBClick(TObject* Sender) {
     (void)Sender;
     Grid->SwapColumns();
+    ShowCurrentRow(Grid);
     // The columns traded their encodings: the marks follow, so that a click
     // on the item that sets a column's former encoding back is not taken
     // for a click on the marked item.

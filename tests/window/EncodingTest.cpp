@@ -4,6 +4,7 @@
 
 #include "table/CodeUnit.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -22,6 +23,10 @@ protected:
         codes->ToGrid(F->Grid);
         F->Update_mn_List1(TypeCode);
         F->Update_mn_List2(TypeCode);
+    }
+    static std::string Bare(std::string S) {
+        S.erase(std::remove(S.begin(), S.end(), ' '), S.end());
+        return S;
     }
     TMenuItem* FrontItem(Integer Tag) const {
         TMenuItem* items[] = {F->mn_List1GB, F->mn_List1B5, F->mn_List1KR, F->mn_List1JP,
@@ -130,8 +135,8 @@ TEST_F(EncodingTest, AClickOnTheMarkedItemDoesNothing) {
 
 TEST_F(EncodingTest, TheWholeTableMenuSetsBothColumnsWithoutConvertingACell) {
     TForm1& f = Started();
-    f.Grid->FrontAnsi->SetCells(1, 3, "\xA4\xA4");
-    f.Grid->FrontWide->SetCells(1, 3, u"\u4E2D");
+    f.Grid->FrontAnsi->SetCells(1, 1, "\xA4\xA4");
+    f.Grid->FrontWide->SetCells(1, 1, u"\u4E2D");
     struct TCase {
         Integer Tag;
         Integer To;
@@ -144,7 +149,8 @@ TEST_F(EncodingTest, TheWholeTableMenuSetsBothColumnsWithoutConvertingACell) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Tag);
-        f.Grid->SelectRow(7);
+        // From row 1 no selection pass runs to show the row.
+        f.Grid->SelectRow(c.Tag % 2 ? 7 : 1);
         FrontItem(c.Tag)->Click();
         EXPECT_EQ(f.Grid->GetTypeCode(), c.To);
         EXPECT_EQ(f.Grid->GetMode(), c.Mode);
@@ -152,8 +158,10 @@ TEST_F(EncodingTest, TheWholeTableMenuSetsBothColumnsWithoutConvertingACell) {
         EXPECT_EQ(f.Grid->BackAnsi->Cells(1, 0), c.Header);
         EXPECT_EQ(f.Grid->GetCurrentRow(), 1);
         EXPECT_EQ(Marks(), std::make_pair(c.Tag, c.Tag));
-        EXPECT_EQ(f.Grid->FrontAnsi->Cells(1, 3), "\xA4\xA4");
-        EXPECT_EQ(f.Grid->FrontWide->Cells(1, 3), u"\u4E2D");
+        EXPECT_EQ(f.Grid->FrontAnsi->Cells(1, 1), "\xA4\xA4");
+        EXPECT_EQ(f.Grid->FrontWide->Cells(1, 1), u"\u4E2D");
+        // The code panel shows row 1 as its shown grid holds it.
+        EXPECT_EQ(Bare(f.FrontHexEdit->Text()), c.Mode == gmUnicode ? "4E2D" : "A4A4");
     }
     // From Unicode back to 8-bit, "Big5" shows the Big5 page again.
     f.mn_List1B5->Click();

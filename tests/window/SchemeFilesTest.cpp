@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 #include "table/CodeUnit.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -69,6 +70,12 @@ protected:
         Application->Dispatch([this] { F->mn_SaveZqs->Click(); });
         EXPECT_TRUE(Ui.ScriptDone());
     }
+    // The code panel's two boxes, without the space the change rule puts in.
+    std::string Panel() const {
+        std::string out = F->FrontHexEdit->Text() + "|" + F->BackHexEdit->Text();
+        out.erase(std::remove(out.begin(), out.end(), ' '), out.end());
+        return out;
+    }
     const TFileDialogRequest& LastDialog() const {
         for (auto b = Ui.Shown().rbegin(); b != Ui.Shown().rend(); ++b)
             if (b->Kind == bkFileDialog)
@@ -103,7 +110,8 @@ TEST_F(SchemeFilesTest, OpenShowsTheRowsInTheEncodingsOfTheFilesTypeCode) {
         Ui.AnswerQuestion(mrYes);
         f.mn_NewZqs->Click();
         Letters(5);
-        f.Grid->SelectRow(4);
+        // From row 1 the load moves no row, so no selection pass shows it.
+        f.Grid->SelectRow(c.TypeCode % 2 ? 4 : 1);
         const std::string name = "s" + std::to_string(c.TypeCode) + ".zqs";
         Dir.Write(name, SchemeBytes(c.TypeCode, 3, {{0xD6D0, 0x4E2D}, {0x2041, 0x2020}, {0, 0}}));
         Ui.Clear();
@@ -125,6 +133,8 @@ TEST_F(SchemeFilesTest, OpenShowsTheRowsInTheEncodingsOfTheFilesTypeCode) {
         EXPECT_EQ(f.Grid->FrontWide->Cells(1, 1), u"\uD6D0");
         EXPECT_EQ(f.Grid->BackWide->Cells(1, 1), u"\u4E2D");
         EXPECT_EQ(f.Grid->GetCurrentRow(), 1);
+        // The code panel shows row 1 as the file has it.
+        EXPECT_EQ(Panel(), "D6D0|4E2D");
     }
 }
 
@@ -325,6 +335,8 @@ TEST_F(SchemeFilesTest, SortRewritesEveryRowFromItsCodes) {
     // what their codes hold.
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1|AB", "2|b", "2|a", Zhong + "|A"}));
     EXPECT_EQ(f.Grid->GetRowCount(), 4);
+    EXPECT_EQ(f.Grid->GetCurrentRow(), 1);
+    EXPECT_EQ(Panel(), "0031|4142");
     EXPECT_EQ(f.Grid->GetTypeCode(), 11);
     EXPECT_TRUE(Ui.Shown().empty());
 }
@@ -355,6 +367,7 @@ TEST_F(SchemeFilesTest, AfterASwapTheMarksShowTheSwappedEncodings) {
     EXPECT_EQ(Marks(), std::make_pair(5, 1));
     EXPECT_EQ(f.Grid->FrontWide->Cells(1, 1), u"\u4E2D");
     EXPECT_EQ(f.Grid->BackAnsi->Cells(1, 1), "A");
+    EXPECT_EQ(Panel(), "4E2D|0041");
     // "编码" → "GBK" is no longer the marked item: it acts.
     f.mn_List1GB->Click();
     EXPECT_EQ(f.Grid->GetTypeCode(), 11);
