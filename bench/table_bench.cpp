@@ -199,8 +199,8 @@ BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
 // saves (sorted by front). The commands run as the main window runs them,
 // selection passes with their 10 ms pause included.
 
-// Order of a buffer's rows before a sort: as saved, with 1% of the rows
-// moved elsewhere (a saved scheme after some editing), or in random order.
+// Order of a buffer's rows before a sort: as saved, with 1% of the rows out
+// of place (a saved scheme after some editing), or in random order.
 enum TOrder { Saved, Edited, Shuffled };
 
 struct TScheme {
@@ -218,15 +218,9 @@ struct TScheme {
         auto* items = Target.FScheme.Items.data();
         std::minstd_rand random(17);
         const Integer n = MaxCodeCount;
-        if (Order == Edited)
-            for (Integer m = 0; m < n / 100; ++m) {
-                const Integer from = static_cast<Integer>(random() % n);
-                const Integer to = static_cast<Integer>(random() % n);
-                if (from < to)
-                    std::rotate(items + from, items + from + 1, items + to + 1);
-                else
-                    std::rotate(items + to, items + from, items + from + 1);
-            }
+        if (Order == Edited) // 1% of the rows out of place: pairs exchanged
+            for (Integer m = 0; m < n / 200; ++m)
+                std::swap(items[random() % n], items[random() % n]);
         if (Order == Shuffled)
             std::shuffle(items, items + n, random);
     }
@@ -256,27 +250,15 @@ struct TWithPause {
     Table& FTable;
 };
 
-const char* const OrderNames[] = {"as saved", "1% of the rows moved", "random order"};
+const char* const OrderNames[] = {"as saved", "1% of the rows out of place", "random order"};
 
-void BM_SortOnly(benchmark::State& state) {
-    const auto order = static_cast<TOrder>(state.range(0));
-    TScheme& scheme = SharedScheme();
-    auto codes = std::make_unique<TCodes>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        scheme.Arrange(*codes, order);
-        state.ResumeTiming();
-        codes->Sort();
-        benchmark::DoNotOptimize(codes->FScheme.Items.data());
-    }
-    state.SetLabel(OrderNames[order]);
+// The sort in each order, of the buffer alone and as the command; five
+// rounds each (random order takes about half a second).
+void InEachOrder(benchmark::internal::Benchmark* B) {
+    B->ArgsProduct({{Saved, Edited, Shuffled}, {0, 1}})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
 }
-BENCHMARK(BM_SortOnly)
-    ->Arg(Saved)
-    ->Arg(Edited)
-    ->Arg(Shuffled)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
 
 // 打开方案文件 after the dialog: the file into the buffer, the buffer into a
 // new table.
@@ -296,9 +278,11 @@ void BM_OpenScheme(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenScheme)->Unit(benchmark::kMillisecond);
 
-// 行排序: the table into the buffer, the sort, the buffer back into the table.
+// The sort of the buffer alone (second argument 0), or 行排序 as a whole: the
+// table into the buffer, the sort, the buffer back into the table.
 void BM_SortScheme(benchmark::State& state) {
     const auto order = static_cast<TOrder>(state.range(0));
+    const bool wholeCommand = state.range(1) != 0;
     Table& t = Shared();
     TScheme& scheme = SharedScheme();
     auto codes = std::make_unique<TCodes>();
@@ -306,20 +290,19 @@ void BM_SortScheme(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         scheme.Arrange(*codes, order);
-        codes->ToGrid(t.Panel.get());
+        if (wholeCommand)
+            codes->ToGrid(t.Panel.get());
         state.ResumeTiming();
-        codes->FromGrid(t.Panel.get());
+        if (wholeCommand)
+            codes->FromGrid(t.Panel.get());
         codes->Sort();
-        codes->ToGrid(t.Panel.get());
+        if (wholeCommand)
+            codes->ToGrid(t.Panel.get());
+        benchmark::DoNotOptimize(codes->FScheme.Items.data());
     }
-    state.SetLabel(OrderNames[order]);
+    state.SetLabel(std::string(OrderNames[order]) + (wholeCommand ? ", 行排序" : ", buffer only"));
 }
-BENCHMARK(BM_SortScheme)
-    ->Arg(Saved)
-    ->Arg(Edited)
-    ->Arg(Shuffled)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+BENCHMARK(BM_SortScheme)->Apply(InEachOrder);
 
 // 保存方案文件 after the dialog: the empty rows out (every hundredth row of
 // the opened scheme was emptied), the sort, the file written.
