@@ -18,7 +18,7 @@ mkdir -p "$OUT"
 OUT=$(realpath "$OUT")
 rm -f "$OUT"/*.png "$OUT"/*.log "$OUT/display"
 
-for tool in Xvfb xdotool xdpyinfo import compare; do
+for tool in Xvfb xdotool xdpyinfo import compare convert; do
   command -v "$tool" >/dev/null || { echo "x11_session: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
 
