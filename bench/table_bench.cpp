@@ -243,11 +243,18 @@ void NewTable(TGridPanel& Panel) {
     Panel.ClearCells();
 }
 
-// Passes with their pause, as an interactive command makes them.
-struct TWithPause {
-    explicit TWithPause(Table& T) : FTable(T) { FTable.NoPause.reset(); }
-    ~TWithPause() { FTable.NoPause.emplace(FTable.Panel.get()); }
-    Table& FTable;
+// What a command's benchmark works on: the shared table, whose selection
+// passes take their pause as an interactive command's do, the scheme, and a
+// buffer.
+struct TCommandRun {
+    TCommandRun() { T.NoPause.reset(); }
+    ~TCommandRun() { T.NoPause.emplace(T.Panel.get()); }
+    TCommandRun(const TCommandRun&) = delete;
+    TCommandRun& operator=(const TCommandRun&) = delete;
+
+    Table& T = Shared();
+    TScheme& Scheme = SharedScheme();
+    std::unique_ptr<TCodes> Codes = std::make_unique<TCodes>();
 };
 
 const char* const OrderNames[] = {"as saved", "1% of the rows out of place", "random order"};
@@ -263,15 +270,14 @@ void InEachOrder(benchmark::internal::Benchmark* B) {
 // 打开方案文件 after the dialog: the file into the buffer, the buffer into a
 // new table.
 void BM_OpenScheme(benchmark::State& state) {
-    Table& t = Shared();
-    TScheme& scheme = SharedScheme();
-    auto codes = std::make_unique<TCodes>();
-    TWithPause pause(t);
+    TCommandRun run;
+    Table& t = run.T;
+    TCodes* codes = run.Codes.get();
     for (auto _ : state) {
         state.PauseTiming();
         NewTable(*t.Panel);
         state.ResumeTiming();
-        codes->LoadFromFile(scheme.File.Name);
+        codes->LoadFromFile(run.Scheme.File.Name);
         codes->ToGrid(t.Panel.get());
     }
     Describe(state, t);
@@ -283,13 +289,12 @@ BENCHMARK(BM_OpenScheme)->Unit(benchmark::kMillisecond);
 void BM_SortScheme(benchmark::State& state) {
     const auto order = static_cast<TOrder>(state.range(0));
     const bool wholeCommand = state.range(1) != 0;
-    Table& t = Shared();
-    TScheme& scheme = SharedScheme();
-    auto codes = std::make_unique<TCodes>();
-    TWithPause pause(t);
+    TCommandRun run;
+    Table& t = run.T;
+    TCodes* codes = run.Codes.get();
     for (auto _ : state) {
         state.PauseTiming();
-        scheme.Arrange(*codes, order);
+        run.Scheme.Arrange(*codes, order);
         if (wholeCommand)
             codes->ToGrid(t.Panel.get());
         state.ResumeTiming();
@@ -307,14 +312,13 @@ BENCHMARK(BM_SortScheme)->Apply(InEachOrder);
 // 保存方案文件 after the dialog: the empty rows out (every hundredth row of
 // the opened scheme was emptied), the sort, the file written.
 void BM_SaveScheme(benchmark::State& state) {
-    Table& t = Shared();
-    TScheme& scheme = SharedScheme();
-    auto codes = std::make_unique<TCodes>();
+    TCommandRun run;
+    Table& t = run.T;
+    TCodes* codes = run.Codes.get();
     TempFile target;
-    TWithPause pause(t);
     for (auto _ : state) {
         state.PauseTiming();
-        scheme.Arrange(*codes, Saved);
+        run.Scheme.Arrange(*codes, Saved);
         codes->ToGrid(t.Panel.get());
         for (Integer r = 100; r <= MaxCodeCount; r += 100) {
             t.Panel->FrontAnsi->SetCells(1, r, AnsiString());
