@@ -1,6 +1,7 @@
 // The scheme table's own work on the largest table a scheme holds
 // (MaxCodeCount rows): packing the panel into the buffer and back, the sort,
-// deleting empty rows, inserting a row at the top, and the scheme file.
+// deleting empty rows, inserting a row at the top, the scheme file, and the
+// scheme file commands (open, sort, save) as the main window runs them.
 //
 // The rows come from a real substitution table (SourcePairs.h).
 // Selection passes run without their 10 ms pause, as a bulk command runs
@@ -16,10 +17,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -189,6 +192,149 @@ void BM_LoadFromFile(benchmark::State& state) {
     Describe(state, t);
 }
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
+
+// --- the scheme file commands on a full scheme ------------------------------
+//
+// The scheme: the source pairs in GBK, MaxCodeCount rows, saved as the editor
+// saves (sorted by front). The commands run as the main window runs them,
+// selection passes with their 10 ms pause included.
+
+// Order of a buffer's rows before a sort: as saved, with 1% of the rows out
+// of place (a saved scheme after some editing), or in random order.
+enum TOrder { Saved, Edited, Shuffled };
+
+struct TScheme {
+    TScheme() {
+        Table& t = Shared();
+        t.Fill(MaxCodeCount, false);
+        Codes = std::make_unique<TCodes>();
+        Codes->FromGrid(t.Panel.get());
+        Codes->Sort();
+        Codes->SaveToFile(File.Name);
+    }
+    // The buffer's rows in Order.
+    void Arrange(TCodes& Target, TOrder Order) const {
+        Target.FScheme = Codes->FScheme;
+        auto* items = Target.FScheme.Items.data();
+        std::minstd_rand random(17);
+        const Integer n = MaxCodeCount;
+        if (Order == Edited) // 1% of the rows out of place: pairs exchanged
+            for (Integer m = 0; m < n / 200; ++m)
+                std::swap(items[random() % n], items[random() % n]);
+        if (Order == Shuffled)
+            std::shuffle(items, items + n, random);
+    }
+    TempFile File;
+    std::unique_ptr<TCodes> Codes;
+};
+
+TScheme& SharedScheme() {
+    static TScheme scheme;
+    return scheme;
+}
+
+// The main window's new table: 100 empty GBK rows, row 1 current.
+void NewTable(TGridPanel& Panel) {
+    Panel.SetMode(gmAnsi);
+    Panel.SetCodePage(1, 0);
+    Panel.SetCodePage(2, 0);
+    Panel.SetRowCount(100);
+    Panel.SelectRow(1);
+    Panel.ClearCells();
+}
+
+// What a command's benchmark works on: the shared table, whose selection
+// passes take their pause as an interactive command's do, the scheme, and a
+// buffer.
+struct TCommandRun {
+    TCommandRun() { T.NoPause.reset(); }
+    ~TCommandRun() { T.NoPause.emplace(T.Panel.get()); }
+    TCommandRun(const TCommandRun&) = delete;
+    TCommandRun& operator=(const TCommandRun&) = delete;
+
+    Table& T = Shared();
+    TScheme& Scheme = SharedScheme();
+    std::unique_ptr<TCodes> Codes = std::make_unique<TCodes>();
+};
+
+const char* const OrderNames[] = {"as saved", "1% of the rows out of place", "random order"};
+
+// The sort in each order, of the buffer alone and as the command; five
+// rounds each (random order takes about half a second).
+void InEachOrder(benchmark::internal::Benchmark* B) {
+    B->ArgsProduct({{Saved, Edited, Shuffled}, {0, 1}})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+}
+
+// 打开方案文件 after the dialog: the file into the buffer, the buffer into a
+// new table.
+void BM_OpenScheme(benchmark::State& state) {
+    TCommandRun run;
+    Table& t = run.T;
+    TCodes* codes = run.Codes.get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewTable(*t.Panel);
+        state.ResumeTiming();
+        codes->LoadFromFile(run.Scheme.File.Name);
+        codes->ToGrid(t.Panel.get());
+    }
+    Describe(state, t);
+}
+BENCHMARK(BM_OpenScheme)->Unit(benchmark::kMillisecond);
+
+// The sort of the buffer alone (second argument 0), or 行排序 as a whole: the
+// table into the buffer, the sort, the buffer back into the table.
+void BM_SortScheme(benchmark::State& state) {
+    const auto order = static_cast<TOrder>(state.range(0));
+    const bool wholeCommand = state.range(1) != 0;
+    TCommandRun run;
+    Table& t = run.T;
+    TCodes* codes = run.Codes.get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Scheme.Arrange(*codes, order);
+        if (wholeCommand)
+            codes->ToGrid(t.Panel.get());
+        state.ResumeTiming();
+        if (wholeCommand)
+            codes->FromGrid(t.Panel.get());
+        codes->Sort();
+        if (wholeCommand)
+            codes->ToGrid(t.Panel.get());
+        benchmark::DoNotOptimize(codes->FScheme.Items.data());
+    }
+    state.SetLabel(std::string(OrderNames[order]) + (wholeCommand ? ", 行排序" : ", buffer only"));
+}
+BENCHMARK(BM_SortScheme)->Apply(InEachOrder);
+
+// 保存方案文件 after the dialog: the empty rows out (every hundredth row of
+// the opened scheme was emptied), the sort, the file written.
+void BM_SaveScheme(benchmark::State& state) {
+    TCommandRun run;
+    Table& t = run.T;
+    TCodes* codes = run.Codes.get();
+    TempFile target;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Scheme.Arrange(*codes, Saved);
+        codes->ToGrid(t.Panel.get());
+        for (Integer r = 100; r <= MaxCodeCount; r += 100) {
+            t.Panel->FrontAnsi->SetCells(1, r, AnsiString());
+            t.Panel->BackAnsi->SetCells(1, r, AnsiString());
+        }
+        t.Panel->SelectRow(5000);
+        state.ResumeTiming();
+        t.Panel->DeleteEmptyRows();
+        codes->FromGrid(t.Panel.get());
+        codes->Sort();
+        codes->ToGrid(t.Panel.get());
+        codes->SaveToFile(target.Name);
+    }
+    Describe(state, t);
+}
+BENCHMARK(BM_SaveScheme)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

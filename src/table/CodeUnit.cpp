@@ -8,7 +8,6 @@
 #include "table/GridPanel.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 // The scheme file, shared with the converter, is the record byte for byte,
@@ -117,19 +116,6 @@ void TCodes::Clear() {
     FScheme.Items.fill(TCodePair{0, 0});
 }
 
-void TCodes::Sort() {
-    // An exchange sort in place; not stable: fronts 2 (a), 2 (b), 1 come out
-    // as 1, 2 (b), 2 (a), and saved schemes carry that order.
-    // A Count beyond the record (a loaded file is not checked) sorts the
-    // whole record and no further.
-    const Integer n = std::min(FScheme.Count, MaxCodeCount);
-    auto& items = FScheme.Items;
-    for (Integer i = 0; i < n; ++i)
-        for (Integer j = i + 1; j < n; ++j)
-            if (items[static_cast<size_t>(i)].Front > items[static_cast<size_t>(j)].Front)
-                std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
-}
-
 void TCodes::SaveToFile(const AnsiString& FileName) {
     const Block b = Encode(FScheme);
     ReplaceFileContents(FileName, b.data(), b.size());
@@ -165,10 +151,10 @@ void TCodes::FromGrid(TGridPanel* Panel) {
     const bool backAnsi = mode == gmAnsi || mode == gmUnicodeAnsi;
     for (Integer r = 1; r <= n; ++r) {
         TCodePair& item = FScheme.Items[static_cast<size_t>(r - 1)];
-        item.Front = CodeOf(frontAnsi ? Panel->FrontAnsi->Cells(1, r)
-                                      : WideCharCode(Panel->FrontWide->Cells(1, r)));
-        item.Back = CodeOf(backAnsi ? Panel->BackAnsi->Cells(1, r)
-                                    : WideCharCode(Panel->BackWide->Cells(1, r)));
+        item.Front = CodeOf(frontAnsi ? Panel->FrontAnsi->Cells(DataCol, r)
+                                      : WideCharCode(Panel->FrontWide->Cells(DataCol, r)));
+        item.Back = CodeOf(backAnsi ? Panel->BackAnsi->Cells(DataCol, r)
+                                    : WideCharCode(Panel->BackWide->Cells(DataCol, r)));
     }
     FScheme.Count = n;
     FScheme.TypeCode = Panel->GetTypeCode();
@@ -182,10 +168,10 @@ void TCodes::ToGrid(TGridPanel* Panel) {
     Panel->SetRowCount(n);
     for (Integer r = 1; r <= n; ++r) {
         const TCodePair& item = FScheme.Items[static_cast<size_t>(r - 1)];
-        Panel->FrontAnsi->SetCells(1, r, AnsiTextOf(item.Front));
-        Panel->FrontWide->SetCells(1, r, WideTextOf(item.Front));
-        Panel->BackAnsi->SetCells(1, r, AnsiTextOf(item.Back));
-        Panel->BackWide->SetCells(1, r, WideTextOf(item.Back));
+        Panel->FrontAnsi->SetCells(DataCol, r, AnsiTextOf(item.Front));
+        Panel->FrontWide->SetCells(DataCol, r, WideTextOf(item.Front));
+        Panel->BackAnsi->SetCells(DataCol, r, AnsiTextOf(item.Back));
+        Panel->BackWide->SetCells(DataCol, r, WideTextOf(item.Back));
     }
 
     const Integer t = FScheme.TypeCode;

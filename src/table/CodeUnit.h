@@ -43,7 +43,9 @@ public:
 
     // Zeroes Count and every entry; TypeCode keeps its value.
     void Clear();
-    // Entries 0 to Count - 1 in ascending unsigned order of Front.
+    // Entries 0 to Count - 1 in ascending unsigned order of Front, rows of
+    // equal front in the order the exchange sort leaves them in
+    // (CodeUnitSort.cpp). In place, without allocating.
     void Sort();
     // FScheme as the whole content of the file (a program path). A failed
     // save leaves the file it would have replaced as it was.

@@ -11,9 +11,6 @@ namespace {
 // The pause of every interactive selection pass, in milliseconds.
 constexpr DWORD PassPause = 10;
 
-// Column 1 holds the data cell, column 0 the row number.
-constexpr Integer DataCol = 1;
-
 struct TCodePageInfo {
     const char* FontName; // UTF-8 here, ANSI text in the model
     TFontCharset Charset;

@@ -43,6 +43,9 @@ constexpr Integer ecKorean = 3;
 constexpr Integer ecJapanese = 4;
 constexpr Integer ecUnicode = 5;
 
+// The grids' column of data cells; column 0 holds the row numbers.
+constexpr Integer DataCol = 1;
+
 class TGridPanel : public TPanel {
 public:
     // Two rows, current row 1, no grid shown, TypeCode 0: the owner calls

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Integer DataCol = 1;
-
 // Column copy: every cell of the target's data column, header included,
 // takes the source's text of the same row unchanged; an empty text stays
 // empty. Both grids have the same rows.

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr Integer DataCol = 1;
-
 // Calls Edit(texts) with the column texts of each grid and writes each
 // edited list back.
 template <class F>

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real editor on a display of its own, worked with real X input: it
 # starts into its main window titled Quorvel:[new.zqs] at the designed size,
-# a cell of the table takes typing, and choosing 文件 → 退出 ends the program
-# with exit code 0. Screenshots of every step are kept in the output folder.
+# a cell of the table takes typing, a table of two rows goes through the save
+# and open dialogs into a scheme file and back, the encoding menu's marks
+# follow a change, and choosing 文件 → 退出 ends the program with exit code 0.
+# Screenshots of every step are kept in the output folder.
 #
 #   x11_session.sh QUORVEL_EXECUTABLE [OUTPUT_FOLDER]
 #
@@ -16,7 +18,7 @@ mkdir -p "$OUT"
 OUT=$(realpath "$OUT")
 rm -f "$OUT"/*.png "$OUT"/*.log "$OUT/display"
 
-for tool in Xvfb xdotool xdpyinfo import compare; do
+for tool in Xvfb xdotool xdpyinfo import compare convert; do
   command -v "$tool" >/dev/null || { echo "x11_session: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
 
@@ -113,6 +115,156 @@ echo "x11_session: $CHANGED pixels of the cell changed"
 [[ "$CHANGED" =~ ^[0-9]+$ ]] || fail "the cell images could not be compared: $CHANGED"
 ((CHANGED > 20)) || fail "typing did not change the cell ($CHANGED pixels)"
 kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended while typing"
+
+# --- a scheme saved and opened through the file dialogs ------------------
+# Two rows typed with a GBK character in each cell, saved under a new name
+# through the real save dialog, a new table, the file opened again through
+# the open dialog; then "编码" → "Big5" and the marks move. Each dialog's OK
+# is timed to the window's new title (the command has run; the repaint
+# follows at once).
+SCHEMES="$OUT/schemes"
+rm -rf "$SCHEMES"
+mkdir -p "$SCHEMES"
+FRONT_X=$((CELL_X + 38))
+BACK_X=$((X + 233 + 38))
+ROW1_Y=$((CELL_Y + 9))
+ROW2_Y=$((CELL_Y + 29))
+ROWS_CROP="302x40+$CELL_X+$CELL_Y"
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# (--sync would wait for ever when the pointer stands there already.)
+click() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+}
+type_text() { xdotool type --delay 120 "$1"; sleep 0.3; }
+
+xdotool key Return # row 1's editor closes on "abc"
+sleep 0.2
+type_text '中'     # typing on the grid opens the editor over the old text
+click "$BACK_X" "$ROW1_Y"
+type_text '国'
+click "$FRONT_X" "$ROW2_Y"
+type_text '文'
+click "$BACK_X" "$ROW2_Y"
+type_text '字'
+xdotool key Return
+sleep 0.3
+import -window root "$OUT/8-two-rows.png"
+
+# Opens 文件 and chooses its item number $1 (from the top).
+file_menu() {
+  click $((X + 18)) $((Y + MENU_BAR / 2))
+  local i
+  for ((i = 0; i < $1; i++)); do xdotool key Down; sleep 0.1; done
+  xdotool key Return
+}
+# Waits for the file dialog titled $1, types $2 into its name box over the
+# proposed name and presses Return there; sets OK_AT to that moment.
+answer_dialog() {
+  wait_for 10 have_window "$1" || fail "no dialog titled $1"
+  sleep 0.8 # the folder's files are listed
+  import -window root "$OUT/$3"
+  xdotool key ctrl+a
+  xdotool type --delay 40 "$2"
+  sleep 0.3
+  OK_AT=$(now_ms)
+  xdotool key Return
+}
+title_is() { have_window "^Quorvel:\\[$1\\]\$"; }
+
+file_menu 3 # 保存方案文件
+answer_dialog '^Save As$' "$SCHEMES/two" 9-save-dialog.png
+wait_for 10 title_is 'two\.zqs' || fail "the save did not make two.zqs the current file"
+echo "x11_session: save: $(($(now_ms) - OK_AT)) ms from the dialog's OK to the new title"
+sleep 0.5
+import -window root -crop "$ROWS_CROP" +repage "$OUT/10-rows-saved.png"
+SIZE=$(stat -c %s "$SCHEMES/two.zqs")
+[ "$SIZE" -eq 88012 ] || fail "two.zqs holds $SIZE bytes, not 88012"
+# TypeCode 11, Count 2, then 文字 (CE C4, D7 D6) before 中国 (D6 D0, B9 FA),
+# each code low byte first; zeros after.
+HEAD=$(head -c 16 "$SCHEMES/two.zqs" | od -An -tx1 | tr -d ' \n')
+[ "$HEAD" = "0b00000002000000c4ced6d7d0d6fab9" ] || fail "two.zqs starts $HEAD"
+[ -z "$(tail -c +17 "$SCHEMES/two.zqs" | tr -d '\0' | head -c 1)" ] || fail "two.zqs has bytes after its rows"
+
+file_menu 1 # 新建方案文件
+wait_for 10 have_window '^Information$' || fail "no question before the new table"
+xdotool key --clearmodifiers alt+y
+wait_for 10 title_is 'new\.zqs' || fail "no new table"
+sleep 0.5
+import -window root -crop "$ROWS_CROP" +repage "$OUT/11-rows-new.png"
+
+file_menu 2 # 打开方案文件
+answer_dialog '^Open$' "two.zqs" 12-open-dialog.png
+wait_for 10 title_is 'two\.zqs' || fail "the open did not make two.zqs the current file"
+echo "x11_session: open: $(($(now_ms) - OK_AT)) ms from the dialog's OK to the new title"
+sleep 0.5
+import -window root -crop "$ROWS_CROP" +repage "$OUT/13-rows-opened.png"
+pixels_between() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+GONE=$(pixels_between "$OUT/10-rows-saved.png" "$OUT/11-rows-new.png")
+BACK=$(pixels_between "$OUT/10-rows-saved.png" "$OUT/13-rows-opened.png")
+echo "x11_session: rows: $GONE pixels differ on the new table, $BACK after the open"
+((GONE > 100)) || fail "the new table looks like the saved rows ($GONE pixels differ)"
+((BACK == 0)) || fail "the opened rows look other than the saved ones ($BACK pixels differ)"
+import -window root "$OUT/14-opened.png"
+
+# "编码" marks GBK; "Big5" chosen there, the mark moves to it. The check
+# marks stand left of the items' captions, one item 25 pixels below the
+# other, GBK first.
+ENCODING_X=$((X + 136))
+MARK_X=$((X + 126))
+GBK_Y=$((Y + MENU_BAR + 5))
+BIG5_Y=$((GBK_Y + 25))
+# How dark the 16 x 16 pixels at ($2, $3) of the screenshot $1 are, 0 to 100.
+darkness() {
+  convert "$1" -crop "16x16+$2+$3" +repage -colorspace Gray -format "%[fx:int(100 - 100 * mean)]" info:
+}
+marks_in() {
+  echo "GBK $(darkness "$1" "$MARK_X" "$GBK_Y"), Big5 $(darkness "$1" "$MARK_X" "$BIG5_Y")"
+}
+click "$ENCODING_X" $((Y + MENU_BAR / 2))
+sleep 0.3
+import -window root "$OUT/15-encoding-gbk.png"
+click $((X + 160)) $((BIG5_Y + 8)) # Big5
+click "$ENCODING_X" $((Y + MENU_BAR / 2))
+sleep 0.3
+import -window root "$OUT/16-encoding-big5.png"
+click "$ENCODING_X" $((Y + MENU_BAR / 2)) # closes the menu
+BEFORE=$(marks_in "$OUT/15-encoding-gbk.png")
+AFTER=$(marks_in "$OUT/16-encoding-big5.png")
+echo "x11_session: darkness of the marks: before ($BEFORE), after ($AFTER)"
+read -r _ GBK_BEFORE _ BIG5_BEFORE <<<"${BEFORE//,/}"
+read -r _ GBK_AFTER _ BIG5_AFTER <<<"${AFTER//,/}"
+((GBK_BEFORE > BIG5_BEFORE + 5)) || fail "编码 does not mark GBK ($BEFORE)"
+((BIG5_AFTER > GBK_AFTER + 5)) || fail "编码 does not mark Big5 after choosing it ($AFTER)"
+
+# --- a full scheme through the open dialog, timed ------------------------
+# 22,001 rows, lead bytes 81 to FE with trail bytes 40 to FE (no 7F), in
+# ascending order as the editor saves; the title is polled without pause.
+full_scheme() {
+  local lead trail n=0 entry body=""
+  for ((lead = 0x81; lead <= 0xFE && n < 22001; lead++)); do
+    for ((trail = 0x40; trail <= 0xFE && n < 22001; trail++)); do
+      ((trail == 0x7F)) && continue
+      printf -v entry '\\x%02x\\x%02x\\x%02x\\x%02x' "$trail" "$lead" "$trail" "$lead"
+      body+=$entry
+      n=$((n + 1))
+    done
+  done
+  printf '\x0b\x00\x00\x00\xf1\x55\x00\x00%b' "$body"
+}
+full_scheme >"$SCHEMES/full.zqs"
+[ "$(stat -c %s "$SCHEMES/full.zqs")" -eq 88012 ] || fail "full.zqs was not written whole"
+file_menu 2 # 打开方案文件
+answer_dialog '^Open$' "full.zqs" 17-open-full.png
+until [ "$(xdotool getwindowname "$MAIN")" = "Quorvel:[full.zqs]" ]; do
+  (($(now_ms) - OK_AT < 10000)) || fail "the full scheme did not open"
+done
+echo "x11_session: full scheme: $(($(now_ms) - OK_AT)) ms from the dialog's OK to the new title"
+sleep 0.5
+import -window root "$OUT/18-full-scheme.png"
+xdotool mousemove "$FRONT_X" "$ROW2_Y" # off the menu bar again
 
 # --- 文件 → 退出 -----------------------------------------------------------
 xdotool key --window "$MAIN" Return # leave the cell's editor

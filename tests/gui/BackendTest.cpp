@@ -11,26 +11,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 namespace {
-
-// Runs Answer on the first modal dialog that shows (of type D).
-template <class D> void WhenShown(std::function<void(D*)> Answer) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, Answer] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            Answer(d);
-        }
-    });
-    timer->start(10);
-}
 
 QAbstractButton* ButtonWithText(QMessageBox* Box, const QString& Text) {
     for (QAbstractButton* b : Box->buttons())

@@ -1,16 +1,12 @@
 // The code panel and the search in the real main window: keys typed into a
 // hexadecimal box, a paste from the desktop, "确认修改" and "字符查找"
 // clicked with the mouse.
-#include "GuiFixture.h"
+#include "MainWindowGuiFixture.h"
 
 #include "platform/vcl/Button.h"
 #include "platform/vcl/Clipboard.h"
 #include "platform/vcl/Panel.h"
-#include "support/SavedGlobals.h"
-#include "table/GridPanel.h"
 #include "table/HexEdit.h"
-#include "window/Quorvel.h"
-#include "window/software.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -18,30 +14,17 @@
 
 namespace {
 
-class CodePanelGuiTest : public GuiTest {
+class CodePanelGuiTest : public MainWindowGuiTest {
 protected:
-    TSavedGlobals Globals;
-    TForm1* F = nullptr;
     QString SavedClipboard;
 
     void SetUp() override {
         SavedClipboard = QGuiApplication::clipboard()->text();
-        CreateGridEvent();
-        Ui.AnswerQuestion(mrNo); // the offer to start the converter
-        App.App.CreateForm(Form1);
-        F = Form1;
-        F->Show();
-        UpdateScreen();
-        QWidget* w = WidgetOf(F);
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        Ui.Clear();
+        MainWindowGuiTest::SetUp();
     }
     void TearDown() override {
         EXPECT_TRUE(Ui.Shown().empty());
-        FreeGridEvent();
-        App.App.DestroyComponents();
-        Form1 = nullptr;
+        MainWindowGuiTest::TearDown();
         QGuiApplication::clipboard()->setText(SavedClipboard);
         Clipboard()->SetAsWideText(SavedClipboard.toStdU16String());
     }

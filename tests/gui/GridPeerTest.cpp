@@ -1,13 +1,11 @@
 // The grids' peers: cells drawn through their font's code page, typing that
 // the model stores in the grid's own encoding, the cut when a row is left,
 // keys and the wheel moving the current row, and cheap repaints.
-#include "GuiFixture.h"
+#include "MainWindowGuiFixture.h"
 
 #include "platform/qt/QtText.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
-#include "table/GridPanel.h"
-#include "window/software.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -78,43 +76,20 @@ TEST_F(GuiTest, EightBitCellsAreDrawnThroughTheirFontsCodePage) {
     }
 }
 
-// A grid panel set up as the main window starts a new table.
-class GridPanelGuiTest : public GuiTest {
+// The main window's grid panel, its new table as NewFile makes it, with
+// GridEvent recording each sender before the row display shows the row.
+class GridPanelGuiTest : public MainWindowGuiTest {
 protected:
-    TForm* Form = nullptr;
     TGridPanel* Grid = nullptr;
     std::vector<TObject*> Events;
 
     void SetUp() override {
-        CreateGridEvent();
-        GridEvent->SetOnEvent([this](TObject* Sender) { Events.push_back(Sender); });
-        Form = MakeForm();
-        auto* host = new TPanel(Form);
-        host->SetBounds(34, 16, 400, 331);
-        host->SetParent(Form);
-        Grid = new TGridPanel(nullptr);
-        Grid->SetParent(host);
-        Grid->SetAlign(alClient);
-        Grid->SetRowHeight(20);
-        Grid->SetMode(gmAnsi);
-        Grid->SetCodePage(1, 0);
-        Grid->SetCodePage(2, 0);
-        Grid->SetRowCount(100);
-        Grid->SelectRow(1);
-        Grid->ClearCells();
-        UpdateScreen();
-    }
-    void TearDown() override {
-        App.App.DestroyComponents();
-        FreeGridEvent();
-    }
-
-    // Clicks a data cell of a grid, as the user does.
-    void Click(TCustomGrid* G, Integer Row) {
-        UpdateScreen();
-        TRect r = G->CellRect(1, Row);
-        QTest::mouseClick(WidgetOf(G), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(r.Left + 5, r.Top + 5));
+        MainWindowGuiTest::SetUp();
+        Grid = F->Grid;
+        GridEvent->SetOnEvent([this](TObject* Sender) {
+            Events.push_back(Sender);
+            F->ShowCurrentRow(Sender);
+        });
         UpdateScreen();
     }
 };

@@ -19,9 +19,25 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <string>
+
+// Runs Answer on the first modal dialog that shows (of type D), as a user
+// answers it.
+template <class D> void WhenShown(std::function<void(D*)> Answer) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, Answer] {
+        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            Answer(d);
+        }
+    });
+    timer->start(10);
+}
 
 // Deletes the widgets that peers handed to Qt when the test ends.
 struct TDeferredDeletes {

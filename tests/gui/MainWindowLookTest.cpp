@@ -1,42 +1,20 @@
 // The main window's captions in the fonts they are drawn with: headings
 // over the boxes they name, captions that fit their controls, and the About
 // text's three lines.
-#include "GuiFixture.h"
+#include "MainWindowGuiFixture.h"
 
 #include "platform/vcl/Button.h"
 #include "platform/vcl/GroupBox.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Panel.h"
-#include "support/SavedGlobals.h"
-#include "support/ScriptedDesktop.h"
-#include "window/Quorvel.h"
-#include "window/software.h"
 
 #include <QImage>
 #include <QRegularExpression>
 
 namespace {
 
-class MainWindowLookTest : public GuiTest {
+class MainWindowLookTest : public MainWindowGuiTest {
 protected:
-    TSavedGlobals Globals;
-    ScriptedDesktop Desk; // no converter runs
-    TForm1* F = nullptr;
-
-    void SetUp() override {
-        CreateGridEvent();
-        Ui.AnswerQuestion(mrNo); // the offer to start the converter
-        App.App.CreateForm(Form1);
-        F = Form1;
-        F->Show();
-        UpdateScreen();
-    }
-    void TearDown() override {
-        FreeGridEvent();
-        App.App.DestroyComponents();
-        Form1 = nullptr;
-    }
-
     static qreal Width(const char* Utf8, const TFont& Font) {
         return PlatformTextWidth(QString::fromUtf8(Utf8), Font);
     }

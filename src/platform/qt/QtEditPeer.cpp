@@ -208,10 +208,7 @@ template <class S> bool TQtEditPeer<S>::SendMouse(unsigned Msg, QMouseEvent& Eve
 }
 
 template <class S> void TQtEditPeer<S>::KeyPress(QKeyEvent& Event) {
-    TCharTarget target;
-    target.Wide = !std::is_same_v<S, AnsiString>;
-    target.CodePage = ControlCodePage(Edit());
-    SendKeyPress(*EditWidget(), Edit(), Event, target);
+    SendKeyPress(*EditWidget(), Edit(), Event, CharTargetOf<S>(Edit()));
 }
 
 template <class S> void TQtEditPeer<S>::KeyRelease(QKeyEvent& Event) {
@@ -219,10 +216,7 @@ template <class S> void TQtEditPeer<S>::KeyRelease(QKeyEvent& Event) {
 }
 
 template <class S> void TQtEditPeer<S>::InputMethod(QInputMethodEvent& Event) {
-    TCharTarget target;
-    target.Wide = !std::is_same_v<S, AnsiString>;
-    target.CodePage = ControlCodePage(Edit());
-    SendCommittedText(*EditWidget(), Edit(), Event.commitString(), target);
+    SendCommittedText(*EditWidget(), Edit(), Event.commitString(), CharTargetOf<S>(Edit()));
 }
 
 template <class S> void TQtEditPeer<S>::MousePress(QMouseEvent& Event) {

@@ -168,10 +168,7 @@ template <class S> void TQtGridPeer<S>::Wheel(QWheelEvent& Event) {
 }
 
 template <class S> void TQtGridPeer<S>::KeyPress(QKeyEvent& Event) {
-    TCharTarget target;
-    target.Wide = !std::is_same_v<S, AnsiString>;
-    target.CodePage = ControlCodePage(Grid());
-    SendKeyPress(*PeerWidget(), Grid(), Event, target);
+    SendKeyPress(*PeerWidget(), Grid(), Event, CharTargetOf<S>(Grid()));
 }
 
 template <class S> void TQtGridPeer<S>::KeyRelease(QKeyEvent& Event) {
@@ -179,10 +176,7 @@ template <class S> void TQtGridPeer<S>::KeyRelease(QKeyEvent& Event) {
 }
 
 template <class S> void TQtGridPeer<S>::InputMethod(QInputMethodEvent& Event) {
-    TCharTarget target;
-    target.Wide = !std::is_same_v<S, AnsiString>;
-    target.CodePage = ControlCodePage(Grid());
-    SendCommittedText(*PeerWidget(), Grid(), Event.commitString(), target);
+    SendCommittedText(*PeerWidget(), Grid(), Event.commitString(), CharTargetOf<S>(Grid()));
 }
 
 template class TQtGridPeer<AnsiString>;

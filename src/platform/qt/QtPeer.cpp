@@ -4,6 +4,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/WinControl.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -145,8 +146,11 @@ void TQtPeer::Apply(TChanges What) {
                 if (TQtPeer* child = Of(w->Controls(i)))
                     child->Place();
     }
-    if (What & chVisible)
+    if (What & chVisible) {
+        if (!FControl.Visible())
+            HandOnFocus();
         FWidget->setVisible(FControl.Visible());
+    }
     if (What & chEnabled)
         FWidget->setEnabled(FControl.Enabled());
     if (What & chHint)
@@ -164,6 +168,23 @@ void TQtPeer::Apply(TChanges What) {
     }
     if (What & (chCaption | chFont | chColor | chStyle | chFocus))
         FWidget->update();
+}
+
+void TQtPeer::HandOnFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != FWidget && !FWidget->isAncestorOf(focus)))
+        return;
+    // The model has already given the focus to another control (a grid
+    // takes it back from its closing in-place editor). Qt, left alone, would
+    // pass it on to the next widget in the tab chain when this one hides,
+    // and that widget's focus-in would take it from the model's control.
+    TWinControl* target = TWinControl::FocusedControl();
+    auto* self = dynamic_cast<TWinControl*>(&FControl);
+    if (!target || target == self || (self && self->ContainsControl(target)))
+        return;
+    TQtPeer* peer = Of(target);
+    if (peer && peer->FWidget && peer->FWidget->isVisible())
+        peer->FWidget->setFocus(Qt::OtherFocusReason);
 }
 
 bool PeerInput(const TPeerLink& Link, const std::function<void()>& Input) {

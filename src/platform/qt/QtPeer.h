@@ -76,6 +76,9 @@ protected:
     virtual void Apply(TChanges What);
 
 private:
+    // Before the widget hides: gives the Qt focus that lies in it to the
+    // control that has the model's focus.
+    void HandOnFocus();
     // Puts the children's widgets in the model's z-order. Fresh is a peer
     // still being made, which its control does not know yet.
     void Restack(const TQtPeer* Fresh = nullptr);

@@ -276,13 +276,7 @@ void TCustomGrid::SetScrollBars(TScrollStyle Value) {
 }
 
 void TCustomGrid::SetBorderStyle(TBorderStyle Value) {
-    if (Value != bsNone)
-        Value = bsSingle;
-    if (Value == FBorderStyle)
-        return;
-    FBorderStyle = Value;
-    Changed(chStyle);
-    ClientSizeChanged();
+    SetFrameStyle(FBorderStyle, Value);
 }
 
 void TCustomGrid::ClientSizeChanged() {

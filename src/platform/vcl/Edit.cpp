@@ -186,13 +186,7 @@ template <class S> void TCustomEdit<S>::SetReadOnly(bool Value) {
 }
 
 template <class S> void TCustomEdit<S>::SetBorderStyle(TBorderStyle Value) {
-    if (Value != bsNone)
-        Value = bsSingle;
-    if (Value == FBorderStyle)
-        return;
-    FBorderStyle = Value;
-    Changed(chStyle);
-    Realign();
+    this->SetFrameStyle(FBorderStyle, Value);
 }
 
 template <class S> void TCustomEdit<S>::ClearSelection() {

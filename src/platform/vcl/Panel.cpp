@@ -59,12 +59,7 @@ void TPanel::SetBorderWidth(TBorderWidth Value) {
 }
 
 void TPanel::SetBorderStyle(TBorderStyle Value) {
-    if (Value != bsNone)
-        Value = bsSingle;
-    if (Value == FBorderStyle)
-        return;
-    FBorderStyle = Value;
-    StyleChanged(true);
+    SetFrameStyle(FBorderStyle, Value);
 }
 
 void TPanel::SetAlignment(TAlignment Value) {

@@ -228,6 +228,16 @@ Integer TWinControl::FrameWidthOf(TBorderStyle BorderStyle) const {
     return FCtl3D ? 2 : 1;
 }
 
+void TWinControl::SetFrameStyle(TBorderStyle& Field, TBorderStyle Value) {
+    if (Value != bsNone)
+        Value = bsSingle;
+    if (Value == Field)
+        return;
+    Field = Value;
+    Changed(chStyle);
+    ClientSizeChanged();
+}
+
 void TWinControl::SetCtl3D(bool Value) {
     if (Value != FCtl3D) {
         FCtl3D = Value;

@@ -109,6 +109,11 @@ protected:
     virtual Integer FrameWidth() const { return 0; }
     // The frame width of a control whose border style is BorderStyle.
     Integer FrameWidthOf(TBorderStyle BorderStyle) const;
+    // Stores the border style of a framed control (an edit box, a grid, a
+    // panel) as the platform keeps it: bsNone, or bsSingle for any other
+    // style. A change redraws the frame, and the client area follows its
+    // new size.
+    void SetFrameStyle(TBorderStyle& Field, TBorderStyle Value);
 
     void ClientSizeChanged() override { Realign(); }
     virtual void ParentCtl3DChanged();
