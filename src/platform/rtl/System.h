@@ -15,6 +15,7 @@ using SmallInt = std::int16_t;
 using Word = std::uint16_t;
 using Byte = std::uint8_t;
 using Boolean = bool;
+using WordBool = bool; // the 16-bit Boolean of the platform's component interfaces
 
 // Root of every platform and program class. Objects are released with Free,
 // which does nothing on a null pointer, as on the platform.
