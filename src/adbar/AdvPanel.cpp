@@ -75,7 +75,10 @@ void TAdvPanel::SetMessage(const AnsiString& Text) {
         // character then stands on a line of its own.
         if (Piece.empty())
             CutDbcsHead(S, 2, Piece);
-        Caption += Piece + "\r\n";
+        Caption += Piece;
+        if (S.empty())
+            break;
+        Caption += "\r\n";
     }
     Caption += S;
     Labl->SetCaption(Caption);

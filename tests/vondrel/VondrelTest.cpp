@@ -3,6 +3,7 @@
 #include "vondrel/vondrel.h"
 
 #include "support/AsNobody.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -25,20 +25,6 @@ namespace fs = std::filesystem;
 // Points XDG_STATE_HOME (and HOME) at a fresh folder for the test.
 class VondrelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Keep("XDG_STATE_HOME");
-        Keep("HOME");
-        setenv("XDG_STATE_HOME", (Dir / "state").c_str(), 1);
-        setenv("HOME", (Dir / "home").c_str(), 1);
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : Saved)
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    }
-    void Keep(const char* Name) {
-        const char* v = std::getenv(Name);
-        Saved.emplace_back(Name, v ? std::optional<std::string>(v) : std::nullopt);
-    }
 
     std::int32_t Check(const char* Name, const char* Version) {
         std::int32_t state = 12345;
@@ -56,7 +42,8 @@ protected:
     }
 
     TempDir Dir{"vondrel-test-"};
-    std::vector<std::pair<std::string, std::optional<std::string>>> Saved;
+    ScopedEnv StateHome{"XDG_STATE_HOME", (Dir / "state").c_str()};
+    ScopedEnv Home{"HOME", (Dir / "home").c_str()};
 };
 
 TEST_F(VondrelTest, KeepsOneValuePerNameAndVersion) {
@@ -156,7 +143,7 @@ TEST_F(VondrelTest, TheStateFolderFollowsTheEnvironment) {
     // Without XDG_STATE_HOME, or with a relative one: ~/.local/state.
     for (const char* xdg : {static_cast<const char*>(nullptr), "relative/state"}) {
         SCOPED_TRACE(xdg ? xdg : "(unset)");
-        xdg ? setenv("XDG_STATE_HOME", xdg, 1) : unsetenv("XDG_STATE_HOME");
+        StateHome.Set(xdg);
         fs::remove_all(Dir / "home");
         ASSERT_EQ(Write_Registry("Quorvel", "20", 5), 1);
         EXPECT_EQ(Files(Dir / "home/.local/state/vondrel").size(), 1u);
