@@ -13,7 +13,8 @@ namespace {
 // The bar's hint: open the advertisement on the left in a new window, and
 // the bar does not come back; thanks for the support.
 const AnsiString& AdvHint() {
-    static const AnsiString hint = Ansi("在新窗口中打开左侧广告链接，可让此栏不再出现，谢谢您的支持。");
+    static const AnsiString hint =
+        Ansi("在新窗口中打开左侧广告链接，可让此栏不再出现，谢谢您的支持。");
     return hint;
 }
 

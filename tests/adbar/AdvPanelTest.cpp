@@ -19,7 +19,8 @@
 namespace {
 
 const AnsiString& Hint() {
-    static const AnsiString h = Ansi("在新窗口中打开左侧广告链接，可让此栏不再出现，谢谢您的支持。");
+    static const AnsiString h =
+        Ansi("在新窗口中打开左侧广告链接，可让此栏不再出现，谢谢您的支持。");
     return h;
 }
 
@@ -115,8 +116,9 @@ TEST_F(AdvPanelTest, SetMessageLaysTheHintOutInFourLinesAtHeightSixty) {
     bar->SetMessage(Hint());
     EXPECT_EQ(bar->Labl->Width(), 112);
     const std::vector<AnsiString> lines = Lines(bar->Labl->Caption());
-    EXPECT_EQ(lines, (std::vector<AnsiString>{">>" + Ansi("在新窗口中打开"), Ansi("左侧广告链接，可"),
-                                              Ansi("让此栏不再出现，"), Ansi("谢谢您的支持。")}));
+    EXPECT_EQ(lines,
+              (std::vector<AnsiString>{">>" + Ansi("在新窗口中打开"), Ansi("左侧广告链接，可"),
+                                       Ansi("让此栏不再出现，"), Ansi("谢谢您的支持。")}));
     const std::vector<size_t> sizes = {16, 16, 16, 14};
     for (size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i].size(), sizes[i]) << i;
@@ -134,7 +136,9 @@ TEST_F(AdvPanelTest, SetMessageAtOtherHeights) {
         // A text that fits one line has no break.
         {15, Short, 7 * 7, {">>" + Short}},
         {60, Short, 7 * 2, {">>", Ansi("谢"), Ansi("谢")}},
-        {30, Hint(), 7 * 32,
+        {30,
+         Hint(),
+         7 * 32,
          {">>" + Ansi("在新窗口中打开左侧广告链接，可"), Ansi("让此栏不再出现，谢谢您的支持。")}},
         // Lower than one line: one line all the same.
         {14, Short, 7 * 7, {">>" + Short}},
@@ -180,7 +184,9 @@ TEST(CutDbcsHead, CutsWholeDoubleByteCharacters) {
         EXPECT_EQ(s, c.Rest);
     }
     // Only the bytes above 0x7F count: a lead byte that stands before ASCII.
-    AnsiString odd = "\xB0" "abc", head;
+    AnsiString odd = "\xB0"
+                     "abc",
+               head;
     CutDbcsHead(odd, 2, head);
     EXPECT_EQ(head, "\xB0");
     EXPECT_EQ(odd, "abc");
@@ -196,7 +202,8 @@ TEST_F(AdvPanelTest, ANewWindowTellsTheMainWindowBeforeTheLinkOpens) {
     bar->WebBrowser->NewWindowRequested(u"http://127.0.0.1:8080/ad/1");
     EXPECT_EQ(form->AdvClicks, (std::vector<std::pair<WPARAM, LPARAM>>{{1, 0}}));
     ASSERT_EQ(spy.starts.size(), 1u);
-    EXPECT_EQ(spy.starts[0].args, (std::vector<std::string>{"xdg-open", "http://127.0.0.1:8080/ad/1"}));
+    EXPECT_EQ(spy.starts[0].args,
+              (std::vector<std::string>{"xdg-open", "http://127.0.0.1:8080/ad/1"}));
     // A page that opens two windows sends the message twice.
     bar->WebBrowser->NewWindowRequested(u"http://127.0.0.1:8080/ad/2");
     EXPECT_EQ(form->AdvClicks.size(), 2u);

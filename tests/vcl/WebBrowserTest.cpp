@@ -52,13 +52,19 @@ TEST(WebBrowser, ANewWindowGoesToTheDesktopsBrowserUnlessTheHandlerTakesIt) {
     };
     static IDispatch* const own = reinterpret_cast<IDispatch*>(0x1000);
     const TCase cases[] = {
-        {"left as it is", [](IDispatch*&, WordBool&) {}, u"http://127.0.0.1:8/ad?x=%E4%B8%AD",
+        {"left as it is",
+         [](IDispatch*&, WordBool&) {},
+         u"http://127.0.0.1:8/ad?x=%E4%B8%AD",
          {"xdg-open", "http://127.0.0.1:8/ad?x=%E4%B8%AD"}},
         {"no handler", {}, u"https://127.0.0.1/ad", {"xdg-open", "https://127.0.0.1/ad"}},
-        {"cancelled", [](IDispatch*&, WordBool& Cancel) { Cancel = true; }, u"http://127.0.0.1/",
+        {"cancelled",
+         [](IDispatch*&, WordBool& Cancel) { Cancel = true; },
+         u"http://127.0.0.1/",
          {}},
-        {"a browser of the handler's", [](IDispatch*& Disp, WordBool&) { Disp = own; },
-         u"http://127.0.0.1/", {}},
+        {"a browser of the handler's",
+         [](IDispatch*& Disp, WordBool&) { Disp = own; },
+         u"http://127.0.0.1/",
+         {}},
         {"not a web address", [](IDispatch*&, WordBool&) {}, u"file:///etc/passwd", {}},
     };
     for (const TCase& c : cases) {

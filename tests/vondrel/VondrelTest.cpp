@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 // Points XDG_STATE_HOME (and HOME) at a fresh folder for the test.
 class VondrelTest : public ::testing::Test {
 protected:
-
     std::int32_t Check(const char* Name, const char* Version) {
         std::int32_t state = 12345;
         const std::int32_t r = Check_Registry(Name, Version, &state);
@@ -69,10 +68,17 @@ TEST_F(VondrelTest, KeepsOneValuePerNameAndVersion) {
 }
 
 TEST_F(VondrelTest, FileNamesAreSafeForAnyBytes) {
-    const std::string names[] = {
-        "..",           "a/b",    "../../escape", std::string("\xB9\xE3\xB8\xE6", 4), // GBK text
-        "a@b",          "a%40b",  "",             std::string(300, 'x'),
-        std::string(300, '\xFF'), " space", "-n"};
+    const std::string names[] = {"..",
+                                 "a/b",
+                                 "../../escape",
+                                 std::string("\xB9\xE3\xB8\xE6", 4), // GBK text
+                                 "a@b",
+                                 "a%40b",
+                                 "",
+                                 std::string(300, 'x'),
+                                 std::string(300, '\xFF'),
+                                 " space",
+                                 "-n"};
     std::set<fs::path> seen;
     std::int32_t value = 100;
     for (const std::string& name : names) {
@@ -109,17 +115,17 @@ TEST_F(VondrelTest, ADamagedOrForeignFileReadsAsNoValue) {
     ASSERT_NE(good.find("value 5\n"), std::string::npos) << good;
     const std::string header = good.substr(0, good.find("value "));
     const std::string cases[] = {
-        "",                                         // empty
-        good.substr(0, good.size() - 1),            // cut before the last line feed
-        good.substr(0, good.size() / 2),            // torn
-        header + "value \n",                        // no number
-        header + "value 5x\n",                      // not a number
-        header + "value 99999999999\n",             // beyond 32 bits
-        header + "value 5\nvalue 6\n",              // more after the value
+        "",                                                     // empty
+        good.substr(0, good.size() - 1),                        // cut before the last line feed
+        good.substr(0, good.size() / 2),                        // torn
+        header + "value \n",                                    // no number
+        header + "value 5x\n",                                  // not a number
+        header + "value 99999999999\n",                         // beyond 32 bits
+        header + "value 5\nvalue 6\n",                          // more after the value
         "vondrel-state 2\n" + good.substr(good.find('\n') + 1), // another format
         header.substr(0, header.find("version ")) + "version 21\nvalue 5\n", // another version
-        std::string(5000, '1'),                     // too large
-        std::string("\0\0\0\5", 4),                 // binary
+        std::string(5000, '1'),                                              // too large
+        std::string("\0\0\0\5", 4),                                          // binary
     };
     for (const std::string& content : cases) {
         SCOPED_TRACE(content.substr(0, 40));

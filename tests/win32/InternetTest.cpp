@@ -107,8 +107,8 @@ TEST(InternetCheckConnection, AServerThatNeverAnswersIsFalseAtTheTimeOut) {
     BOOL result = TRUE;
     const double s = SecondsOf(
         [&] {
-            return InternetCheckConnectionA(Local(server.Port()).c_str(),
-                                            FLAG_ICC_FORCE_CONNECTION, 0);
+            return InternetCheckConnectionA(Local(server.Port()).c_str(), FLAG_ICC_FORCE_CONNECTION,
+                                            0);
         },
         result);
     EXPECT_EQ(result, FALSE);
@@ -119,10 +119,17 @@ TEST(InternetCheckConnection, AServerThatNeverAnswersIsFalseAtTheTimeOut) {
 TEST(InternetCheckConnection, AnAddressItCannotUseIsFalseAtOnce) {
     Listener server;
     const std::string port = std::to_string(server.Port());
-    const char* const bad[] = {"", "127.0.0.1", "ftp://127.0.0.1/", "http://", "http:///path",
-                               "http://127.0.0.1:/", "http://127.0.0.1:0/",
-                               "http://127.0.0.1:65536/", "http://127.0.0.1:8x/",
-                               "http://[::1/", "http://a b/"};
+    const char* const bad[] = {"",
+                               "127.0.0.1",
+                               "ftp://127.0.0.1/",
+                               "http://",
+                               "http:///path",
+                               "http://127.0.0.1:/",
+                               "http://127.0.0.1:0/",
+                               "http://127.0.0.1:65536/",
+                               "http://127.0.0.1:8x/",
+                               "http://[::1/",
+                               "http://a b/"};
     for (const char* a : bad) {
         SCOPED_TRACE(a);
         BOOL result = TRUE;

@@ -102,7 +102,8 @@ TEST_F(AdvBarTest, TheShownBarFillsItsHostWithThePageAndTheHint) {
     EXPECT_EQ(bar->BoundsRect(), Bounds(1, 1, 622, 59));
     EXPECT_EQ(bar->Labl->Width(), 112);
     EXPECT_EQ(bar->Labl->Caption(),
-              ">>" + Ansi("在新窗口中打开\r\n左侧广告链接，可\r\n让此栏不再出现，\r\n谢谢您的支持。"));
+              ">>" +
+                  Ansi("在新窗口中打开\r\n左侧广告链接，可\r\n让此栏不再出现，\r\n谢谢您的支持。"));
     EXPECT_EQ(bar->Labl->BoundsRect(), Bounds(621 - 112, 1, 112, 57));
     EXPECT_EQ(bar->WebBrowser->BoundsRect(), Bounds(1, 1, 620 - 112, 57));
     EXPECT_EQ(bar->WebBrowser->NavigateURL(),

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-using AnsiString = std::string;     // bytes, ANSI code page text where shown
-using WideString = std::u16string;  // UTF-16 code units
+using AnsiString = std::string;    // bytes, ANSI code page text where shown
+using WideString = std::u16string; // UTF-16 code units
 
 using Integer = std::int32_t;
 using Cardinal = std::uint32_t;
@@ -27,7 +27,9 @@ public:
     virtual ~TObject() = default;
 };
 
-template <class T> inline void Free(T* obj) { delete obj; }
+template <class T> inline void Free(T* obj) {
+    delete obj;
+}
 
 // A method of an object that takes the sender and returns nothing.
 using TNotifyEvent = std::function<void(TObject* Sender)>;

@@ -109,7 +109,8 @@ std::shared_ptr<TLookup> Lookup(const TServer& Server, Clock::time_point Deadlin
 }
 
 int MillisecondsLeft(Clock::time_point Deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Clock::now());
     return static_cast<int>(std::max<long long>(0, left.count()));
 }
 
