@@ -13,14 +13,10 @@
 #   adbar_session.sh QUORVEL_EXECUTABLE [OUTPUT_FOLDER]
 set -euo pipefail
 
-EXE=$(realpath "${1:?usage: adbar_session.sh QUORVEL_EXECUTABLE [OUTPUT_FOLDER]}")
-OUT=${2:-$PWD/adbar_session}
-TAG=adbar_session
-mkdir -p "$OUT"
-OUT=$(realpath "$OUT")
-rm -rf "$OUT"/*.png "$OUT"/*.log "$OUT"/*.txt "$OUT/state" "$OUT/bin" "$OUT/port"
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/x11_lib.sh"
+session_arguments adbar_session "$@"
+rm -rf "$OUT"/*.txt "$OUT/state" "$OUT/bin" "$OUT/port"
 need_tools Xvfb xdotool xdpyinfo import convert python3
 start_display
 

@@ -1,9 +1,20 @@
 # Shared steps of the scripts that work the real editor on an X server of
-# their own. Source it after setting OUT (the output folder) and TAG (the
-# name in messages); it sets a trap that cleans up what start_display and
-# start_editor started.
+# their own. A script sources it and calls session_arguments first; it sets
+# a trap that cleans up what start_display and start_editor started.
 #
 # Every wait is bounded; nothing here hangs.
+
+# session_arguments NAME "$@": the script's arguments QUORVEL_EXECUTABLE
+# [OUTPUT_FOLDER] as EXE and OUT (made, emptied of earlier screenshots and
+# logs), and NAME as TAG for messages.
+session_arguments() {
+  TAG=$1
+  EXE=$(realpath "${2:?usage: $TAG.sh QUORVEL_EXECUTABLE [OUTPUT_FOLDER]}")
+  OUT=${3:-$PWD/$TAG}
+  mkdir -p "$OUT"
+  OUT=$(realpath "$OUT")
+  rm -f "$OUT"/*.png "$OUT"/*.log
+}
 
 XVFB_PID=""
 APP_PID=""

@@ -40,10 +40,6 @@ TQtDisplay::~TQtDisplay() {
 }
 
 int RunWithQt(int argc, char** argv, const std::function<int()>& ProgramMain) {
-    // The web engine, loaded later if a web page is shown, shares its
-    // graphics contexts with the application's; this is set before the
-    // application exists or not at all.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     int result = 0;
     {
