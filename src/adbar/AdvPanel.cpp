@@ -86,7 +86,8 @@ void TAdvPanel::SetMessage(const AnsiString& Text) {
 
 void TAdvPanel::WebBrowserNewWindow2(TObject* /*Sender*/, IDispatch*& /*ppDisp*/,
                                      WordBool& /*Cancel*/) {
-    SendMessageA(MainForm ? MainForm->Handle() : nullptr, WM_ADVCLICKED, 1, 0);
+    if (MainForm)
+        SendMessageA(MainForm->Handle(), WM_ADVCLICKED, 1, 0);
 }
 
 Boolean InternetConnected() {
