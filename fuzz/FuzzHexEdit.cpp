@@ -15,12 +15,16 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
 TForm1* Window() {
     static TForm1* window = [] {
         // Whatever display the run has: the window looks for no converter.
+        // Its advertisement state stays out of the user's state folder.
+        setenv("XDG_STATE_HOME",
+               (std::filesystem::temp_directory_path() / "quorvel-fuzz-state").c_str(), 1);
         static auto desktop = NoDisplayDesktop();
         SetDesktop(desktop.get());
         static TTestBackend ui;

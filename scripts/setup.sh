@@ -8,10 +8,10 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev qt6-webengine-dev
   libx11-dev
   xvfb openbox wmctrl xdotool x11-utils x11-apps imagemagick
-  fonts-noto-cjk fonts-urw-base35 xdg-utils
+  fonts-noto-cjk fonts-urw-base35 xdg-utils python3
   clang libclang-rt-14-dev
 )
 

@@ -10,15 +10,17 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/TestBackend.h"
+#include "platform/win32/Desktop.h"
 #include "table/CodeUnit.h"
 #include "table/GridPanel.h"
 #include "table/HexEdit.h"
-#include "platform/win32/Desktop.h"
 #include "table/QuorvelEvent.h"
 #include "window/Quorvel.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,8 +28,11 @@ namespace {
 
 struct Window {
     Window() {
-        // The start-up looks for the converter on no display at all.
+        // The start-up looks for the converter on no display at all, and
+        // keeps its advertisement state out of the user's state folder.
         SetDesktop(NoDesktop.get());
+        setenv("XDG_STATE_HOME",
+               (std::filesystem::temp_directory_path() / "quorvel-bench-state").c_str(), 1);
         CreateGridEvent();
         Application->SetTitle("Quorvel");
         Ui.AnswerQuestion(mrNo); // the offer to start the converter

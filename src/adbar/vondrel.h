@@ -1,10 +1,7 @@
 #pragma once
-// The advertisement-state library: one state value kept per application
-// name and version.
+// The calls of the advertisement-state library, libvondrel. The program
+// links the library itself, so it does not start without it; the library
+// keeps one value for each application name and version (vondrel/vondrel.h
+// says where and how).
 
-#include "platform/rtl/System.h"
-
-// The state kept for the application; State may be filled with more about it.
-Integer Check_Registry(const char* AppName, const char* AppVersion, Integer* State);
-// Replaces the state kept for the application by Value.
-void Write_Registry(const char* AppName, const char* AppVersion, Integer Value);
+#include "vondrel/vondrel.h"

@@ -63,6 +63,11 @@ wait_for 10 display_up || fail "the X server on $DISPLAY does not answer"
 echo "x11_session: display $DISPLAY"
 
 # --- start-up ------------------------------------------------------------
+# The advertisement state goes to a folder of the test's; no probe address,
+# so the bar stays hidden and no network is touched.
+rm -rf "$OUT/state"
+export XDG_STATE_HOME="$OUT/state"
+unset QUORVEL_PROBE_URL QUORVEL_AD_SERVER
 cd "$(dirname "$EXE")"
 "$EXE" >"$OUT/editor.log" 2>&1 &
 APP_PID=$!

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -59,6 +60,12 @@ private:
 inline bool WatchState(std::string Name, TStateGuard::TReader Reader) {
     TStateGuard::Instance().Watch(std::move(Name), std::move(Reader));
     return true;
+}
+
+// An environment variable's value, or "(unset)".
+inline std::string EnvironmentText(const char* Name) {
+    const char* value = std::getenv(Name);
+    return value ? std::string("\"") + value + "\"" : std::string("(unset)");
 }
 
 // The address of an object as text, "nil" for none.

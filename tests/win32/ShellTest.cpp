@@ -164,6 +164,34 @@ TEST(ShellExecute, OpensAnExistingDocumentWithTheDesktop) {
     EXPECT_TRUE(spy.starts[0].search);
 }
 
+TEST(ShellExecute, AWebAddressGoesToTheBrowserAsItStands) {
+    const struct {
+        const char* file;
+        bool opened;
+    } cases[] = {
+        {"http://127.0.0.1:8080/ad?x=%E4%B8%AD&y=1#top", true},
+        {"HTTPS://example.org/a\\b", true}, // no path conversion
+        // Other schemes are file names here, and no such files exist.
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:someone@example.org", false},
+        {"http:/one-slash", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        StarterSpy spy;
+        const intptr_t code = Code(ShellExecuteA(nullptr, "open", c.file, nullptr, nullptr, 1));
+        if (c.opened) {
+            EXPECT_GT(code, 32);
+            ASSERT_EQ(spy.starts.size(), 1u);
+            EXPECT_EQ(spy.starts[0].args, (Args{"xdg-open", c.file}));
+        } else {
+            EXPECT_LE(code, 32);
+            EXPECT_TRUE(spy.starts.empty());
+        }
+    }
+}
+
 TEST(ShellExecute, FailuresGiveTheShellsSmallCodes) {
     TempDir dir;
     const std::string doc = dir.Write("doc.txt");

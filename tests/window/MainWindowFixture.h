@@ -3,13 +3,17 @@
 // fresh application object, GridEvent, then the window with its creation
 // handler. The start-up offer to run the converter is answered No unless a
 // test starts the window itself. The desktop is a scripted one without
-// windows, so the converter does not run unless a test says so.
+// windows, so the converter does not run unless a test says so. The
+// advertisement-state library is the scripted one (no state: 0), and no
+// probe address is set.
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/TestBackend.h"
 #include "platform/win32/CodePages.h"
 #include "support/SavedGlobals.h"
+#include "support/ScopedEnv.h"
 #include "support/ScriptedDesktop.h"
+#include "support/ScriptedVondrel.h"
 #include "table/GridPanel.h"
 #include "table/HexEdit.h"
 #include "vcl/LocalApplication.h"
@@ -24,6 +28,7 @@
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        VondrelScript().Reset();
         CreateGridEvent();
         Application->SetTitle("Quorvel");
     }
@@ -67,6 +72,8 @@ protected:
 
     TSavedGlobals Globals;
     ScriptedDesktop Desk;
+    ScopedEnv ProbeUrl{"QUORVEL_PROBE_URL", nullptr};
+    ScopedEnv AdServer{"QUORVEL_AD_SERVER", nullptr};
     TLocalApplication Local;
     TTestBackend Ui;
     TForm1* F = nullptr;

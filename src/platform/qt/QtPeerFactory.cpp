@@ -9,6 +9,7 @@
 #include "platform/qt/QtPanelPeer.h"
 #include "platform/qt/QtScrollBarPeer.h"
 #include "platform/qt/QtSpeedButtonPeer.h"
+#include "platform/qt/QtWebBrowserPeer.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Form.h"
@@ -18,6 +19,7 @@
 #include "platform/vcl/ScrollBar.h"
 #include "platform/vcl/SpeedButton.h"
 #include "platform/vcl/StringGrid.h"
+#include "platform/vcl/WebBrowser.h"
 
 std::unique_ptr<TControlPeer> CreateQtPeer(TControl& Control) {
     // A control's peer needs its parent's, except a form's.
@@ -45,6 +47,8 @@ std::unique_ptr<TControlPeer> CreateQtPeer(TControl& Control) {
         return std::make_unique<TQtLabelPeer>(*c);
     if (auto* c = dynamic_cast<TSpeedButton*>(&Control))
         return std::make_unique<TQtSpeedButtonPeer>(*c);
+    if (auto* c = dynamic_cast<TWebBrowser*>(&Control))
+        return std::make_unique<TQtWebBrowserPeer>(*c);
     if (dynamic_cast<TWinControl*>(&Control))
         return std::make_unique<TQtContainerPeer>(Control);
     return nullptr;

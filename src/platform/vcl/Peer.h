@@ -59,6 +59,7 @@ enum TChange : unsigned {
     chCurrent = 1u << 13,    // a grid's Row, Col, TopRow, LeftCol, EditorMode
     chGridLayout = 1u << 14, // a grid's ColCount, RowCount, fixed counts, widths, heights, options
     chPosition = 1u << 15,   // a scroll bar's Position, Min, Max, Kind, steps
+    chNavigate = 1u << 16,   // a web browser's navigation request
 };
 using TChanges = unsigned;
 

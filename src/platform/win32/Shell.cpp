@@ -37,6 +37,13 @@ int OpenWithDesktop(const std::string& host) {
     return StartProcess("xdg-open", {"xdg-open", host}, true);
 }
 
+// A web address, which the shell hands to the user's browser as it stands.
+// Only these two schemes: an address of any other kind could name a local
+// file or start whatever program the desktop has registered for its scheme.
+bool IsWebAddress(const char* text) {
+    return strncasecmp(text, "http://", 7) == 0 || strncasecmp(text, "https://", 8) == 0;
+}
+
 } // namespace
 
 HINSTANCE ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR, LPCSTR, int) {
@@ -44,6 +51,8 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR, LPCSTR,
         return Result(SE_ERR_NOASSOC);
     if (!lpFile || !*lpFile)
         return Result(SE_ERR_FNF);
+    if (IsWebAddress(lpFile))
+        return Result(OpenWithDesktop(lpFile) == 0 ? kShellSuccess : SE_ERR_NOASSOC);
     const std::string host = HostPath(lpFile);
     if (!Exists(host)) {
         const size_t slash = host.rfind('/');

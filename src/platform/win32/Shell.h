@@ -10,7 +10,10 @@ constexpr int SE_ERR_PNF = 3;
 constexpr int SE_ERR_NOASSOC = 31;
 
 // Opens lpFile (program form) with xdg-open. Only the default action ("open"
-// or none) exists. The result is above 32 when the opener started.
+// or none) exists. The result is above 32 when the opener started. A web
+// address (http:// or https://, ASCII) goes to xdg-open as it stands, which
+// shows it in the user's browser; an address of another scheme is taken
+// for a file name.
 HINSTANCE ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters,
                         LPCSTR lpDirectory, int nShowCmd);
 
