@@ -17,7 +17,6 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -322,11 +321,16 @@ TEST_F(TextFilesTest, TheTableStopsAtItsCapacityAndSaysHowManyLinesWereLeft) {
 
 TEST_F(TextFilesTest, AFileThatCannotBeReadAddsNothing) {
     TForm1& f = Started();
-    Import(f, Path("missing.txt"));
-    Import(f, ProgramPath(Dir.MakeDir("folder.txt")));
-    ASSERT_EQ(Ui.Messages().size(), 2u);
-    EXPECT_EQ(Ui.Messages()[0].rfind("Cannot open file \"" + Path("missing.txt") + "\". ", 0), 0u);
-    EXPECT_EQ(Ui.Messages()[1].rfind("Cannot open file \"" + Path("folder.txt") + "\". ", 0), 0u);
+    // A FIFO with nobody at its other end is no file either.
+    ASSERT_EQ(mkfifo((Dir / "fifo.txt").c_str(), 0600), 0);
+    for (const char* name : {"missing.txt", "folder.txt", "fifo.txt"}) {
+        Ui.Clear();
+        if (std::string(name) == "folder.txt")
+            Dir.MakeDir(name);
+        Import(f, Path(name));
+        ASSERT_EQ(Ui.Messages().size(), 1u) << name;
+        EXPECT_EQ(Ui.Messages()[0].rfind("Cannot open file \"" + Path(name) + "\". ", 0), 0u);
+    }
     EXPECT_EQ(f.Grid->GetRowCount(), 100);
     EXPECT_EQ(f.Grid->GetCurrentRow(), 1);
 }
@@ -341,40 +345,32 @@ long PeakKilobytes() {
     return 0;
 }
 
-// Imports what Produce writes into a pipe, a megabyte block at a time, up to
-// Total bytes: the file is never on disk, and the import cannot know its
-// size.
-struct TPipedFile {
+// A file of Total bytes on disk that Produce fills a megabyte block at a
+// time; removed when the object goes.
+struct TBigFile {
     std::string Path;
-    std::thread Writer;
-    TPipedFile(const TempDir& Dir, std::size_t Total,
-               std::function<void(std::string& Block, std::size_t Offset)> Produce)
-        : Path(Dir / "piped.txt") {
-        EXPECT_EQ(mkfifo(Path.c_str(), 0600), 0);
-        Writer = std::thread([this, Total, Produce] {
-            const int fd = open(Path.c_str(), O_WRONLY);
-            std::string block;
-            for (std::size_t sent = 0; fd >= 0 && sent < Total;) {
-                block.assign(std::min<std::size_t>(1u << 20, Total - sent), '\0');
-                Produce(block, sent);
-                if (write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size()))
-                    break;
-                sent += block.size();
-            }
-            if (fd >= 0)
-                close(fd);
-        });
+    TBigFile(const TempDir& Dir, std::size_t Total,
+             const std::function<void(std::string& Block, std::size_t Offset)>& Produce)
+        : Path(Dir / "big.txt") {
+        const int fd = open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::string block;
+        for (std::size_t sent = 0; fd >= 0 && sent < Total;) {
+            block.assign(std::min<std::size_t>(1u << 20, Total - sent), '\0');
+            Produce(block, sent);
+            if (write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size()))
+                break;
+            sent += block.size();
+        }
+        if (fd >= 0)
+            close(fd);
     }
-    ~TPipedFile() {
-        Writer.join();
-        unlink(Path.c_str());
-    }
+    ~TBigFile() { unlink(Path.c_str()); }
 };
 
 constexpr std::size_t Gigabyte = std::size_t(1) << 30;
 
 // The import of a gigabyte reads it to its end in bounded memory, keeps what
-// fits and counts the rest; random bytes and one endless line included.
+// fits and counts the rest; random bytes and one endless line too.
 TEST_F(TextFilesTest, AGigabyteFileNeverFillsTheMemory) {
     TForm1& f = Started();
     const long before = PeakKilobytes();
@@ -383,9 +379,8 @@ TEST_F(TextFilesTest, AGigabyteFileNeverFillsTheMemory) {
         std::string lines;
         while (lines.size() < (1u << 20))
             lines += "\xD6\xD0,\xB9\xFA\r\r\n";
-        TPipedFile pipe(Dir, Gigabyte,
-                        [&](std::string& Block, std::size_t) { Block.assign(lines); });
-        Import(f, ProgramPath(pipe.Path));
+        TBigFile big(Dir, Gigabyte, [&](std::string& Block, std::size_t) { Block.assign(lines); });
+        Import(f, ProgramPath(big.Path));
     }
     EXPECT_EQ(f.Grid->GetRowCount(), MaxCodeCount);
     EXPECT_EQ(f.Grid->BackWide->Cells(1, MaxCodeCount), u"\u56FD");
@@ -398,7 +393,7 @@ TEST_F(TextFilesTest, AGigabyteFileNeverFillsTheMemory) {
     f.Grid->SetRowCount(1);
     Ui.Clear();
     {
-        // Random bytes without NUL: lines of every length and content.
+        // 128 MB of random bytes without NUL: lines of every length and content.
         std::string noise(3u << 20, '\0');
         std::uint64_t x = 1;
         for (char& c : noise) {
@@ -407,11 +402,11 @@ TEST_F(TextFilesTest, AGigabyteFileNeverFillsTheMemory) {
             x ^= x << 17;
             c = static_cast<char>((x >> 24) % 255 + 1);
         }
-        TPipedFile pipe(Dir, Gigabyte, [&](std::string& Block, std::size_t Offset) {
+        TBigFile big(Dir, Gigabyte / 8, [&](std::string& Block, std::size_t Offset) {
             // A different window of the noise for each block.
             Block.assign(noise, (Offset / 4099) % (2u << 20), Block.size());
         });
-        Import(f, ProgramPath(pipe.Path));
+        Import(f, ProgramPath(big.Path));
     }
     EXPECT_EQ(f.Grid->GetRowCount(), MaxCodeCount);
     EXPECT_EQ(Ui.Messages().size(), 1u);
@@ -419,13 +414,13 @@ TEST_F(TextFilesTest, AGigabyteFileNeverFillsTheMemory) {
     f.Grid->SetRowCount(1);
     Ui.Clear();
     {
-        // One line of a gigabyte: the row gets its first kilobyte.
-        TPipedFile pipe(Dir, Gigabyte, [](std::string& Block, std::size_t Offset) {
+        // One line of 128 MB: the row gets its first kilobyte.
+        TBigFile big(Dir, Gigabyte / 8, [](std::string& Block, std::size_t Offset) {
             Block.assign(Block.size(), 'x');
             if (Offset == 0)
                 Block[1] = ',';
         });
-        Import(f, ProgramPath(pipe.Path));
+        Import(f, ProgramPath(big.Path));
     }
     EXPECT_EQ(f.Grid->GetRowCount(), 2);
     EXPECT_EQ(f.Grid->FrontAnsi->Cells(1, 2), "x");

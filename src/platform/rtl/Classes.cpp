@@ -41,25 +41,32 @@ AnsiString FullProgramPath(const AnsiString& FileName) {
     throw EFOpenError("Cannot open file \"" + FullProgramPath(FileName) + "\". " + Ansi(reason));
 }
 
+// Opens a file for reading as the string list does, with its size in St:
+// a folder, a FIFO, a socket or a device is no file to read (it may never
+// end) and gives the open error.
+int OpenForReading(const AnsiString& FileName, struct stat& St) {
+    const int fd = hostfile::OpenNoWait(HostPath(FileName), O_RDONLY);
+    if (fd < 0)
+        RaiseOpenError(FileName, errno);
+    const bool known = fstat(fd, &St) == 0;
+    if (known && S_ISDIR(St.st_mode)) {
+        ::close(fd);
+        RaiseOpenError(FileName, EISDIR);
+    }
+    if (known && !S_ISREG(St.st_mode)) {
+        ::close(fd);
+        RaiseOpenError(FileName, EACCES);
+    }
+    return fd;
+}
+
 } // namespace
 
 namespace strings_detail {
 
 AnsiString ReadWholeFile(const AnsiString& FileName) {
-    const int fd = hostfile::OpenNoWait(HostPath(FileName), O_RDONLY);
-    if (fd < 0)
-        RaiseOpenError(FileName, errno);
     struct stat st {};
-    const bool known = fstat(fd, &st) == 0;
-    if (known && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        RaiseOpenError(FileName, EISDIR);
-    }
-    // A FIFO, socket or device: no file to read whole (it may never end).
-    if (known && !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        RaiseOpenError(FileName, EACCES);
-    }
+    const int fd = OpenForReading(FileName, st);
     AnsiString text;
     try {
         // Read to the end rather than trusting the size: a file may grow.
@@ -85,15 +92,8 @@ AnsiString ReadWholeFile(const AnsiString& FileName) {
 
 TLineReader::TLineReader(const AnsiString& FileName, std::size_t BufferSize)
     : FBuffer((BufferSize > 0 ? BufferSize : 1) + 1, '\0') {
-    FHandle = ::open(HostPath(FileName).c_str(), O_RDONLY | O_CLOEXEC);
-    if (FHandle < 0)
-        RaiseOpenError(FileName, errno);
     struct stat st {};
-    if (fstat(FHandle, &st) == 0 && S_ISDIR(st.st_mode)) {
-        hostfile::CloseQuietly(FHandle);
-        FHandle = -1;
-        RaiseOpenError(FileName, EISDIR);
-    }
+    FHandle = OpenForReading(FileName, st);
 }
 
 TLineReader::~TLineReader() {

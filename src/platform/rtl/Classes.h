@@ -111,8 +111,8 @@ template <class S> std::vector<S> SplitLines(const S& Text) {
 class TLineReader {
 public:
     // Opens the file (a program path) for reading; raises EFOpenError as
-    // LoadFromFile does (a folder included). BufferSize bytes are read at a
-    // time.
+    // LoadFromFile does (a folder, FIFO, socket or device included).
+    // BufferSize bytes are read at a time.
     explicit TLineReader(const AnsiString& FileName, std::size_t BufferSize = 64 * 1024);
     ~TLineReader();
     TLineReader(const TLineReader&) = delete;
