@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -116,6 +117,30 @@ TEST_F(TextFilesTest, ANewTableExportsAHundredBlankLinesAndThenOpens) {
     EXPECT_EQ(Opened(), std::vector<std::string>{"xdg-open " + Dir / "new.txt"});
     EXPECT_TRUE(Ui.Messages().empty());
     EXPECT_EQ(f.Grid->GetCurrentRow(), 1);
+}
+
+// Without a spy the export starts the opener that PATH finds: the tests'
+// stand-in, which writes down the path it is handed and shows nothing.
+TEST_F(MainWindowTest, TheExportedFileGoesToTheStandInOpener) {
+    const std::string standIn =
+        std::string(std::getenv("QUORVEL_SOURCE_DIR") ? std::getenv("QUORVEL_SOURCE_DIR") : "") +
+        "/tests/support/bin";
+    const char* path = std::getenv("PATH");
+    if (!path || std::string(path).rfind(standIn + ":", 0) != 0)
+        GTEST_SKIP() << "the stand-in opener is not first on PATH (run the tests through ctest)";
+    TForm1& f = Started();
+    TempDir dir;
+    const std::string log = dir / "opened.txt";
+    setenv("QUORVEL_OPENED", log.c_str(), 1);
+    Ui.ChooseFile(ProgramPath(dir / "out.txt"));
+    f.mn_SaveTxt->Click();
+    std::string opened;
+    for (int i = 0; i < 500 && opened.empty(); ++i) {
+        usleep(10000);
+        opened = ReadBytes(log);
+    }
+    unsetenv("QUORVEL_OPENED");
+    EXPECT_EQ(opened, dir / "out.txt" + "\n");
 }
 
 TEST_F(TextFilesTest, TheExportWritesTheShownCodesLessTheirOuterBlanks) {
