@@ -13,6 +13,9 @@
 #include "table/GridPanel.h"
 #include "window/Quorvel.h"
 
+#include <algorithm>
+#include <cstddef>
+
 void TForm1::SB_FindSameClick(TObject* /*Sender*/) {
     const Integer Count = Grid->GetRowCount();
     if (Count < 2)
@@ -109,7 +112,9 @@ void TForm1::GP_RowDelete(const std::vector<Word>& Rows, Integer Count) {
     // The panel deletes them all at once to the state that deleting one row
     // after the other leaves, the highest first: the rows still to come keep
     // their numbers, and at least one row stays.
-    Grid->DeleteRows(std::vector<Integer>(Rows.begin(), Rows.begin() + Count));
+    const auto Listed = static_cast<std::ptrdiff_t>(
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(Count, 0)), 0, Rows.size()));
+    Grid->DeleteRows(std::vector<Integer>(Rows.begin(), Rows.begin() + Listed));
 }
 
 void TForm1::mn_DeleteTempFileClick(TObject* /*Sender*/) {

@@ -7,6 +7,7 @@
 #include "platform/qt/QtPaintedPeer.h"
 #include "platform/win32/Paths.h"
 #include "support/FileBytes.h"
+#include "support/RandomText.h"
 #include "support/StarterSpy.h"
 #include "support/TempDir.h"
 #include "table/CodeUnit.h"
@@ -24,13 +25,6 @@
 #include <fstream>
 
 namespace {
-
-// Row r's own GBK character: lead bytes 81 to FE, trail bytes 40 to FE
-// without 7F.
-std::string Character(Integer r) {
-    const Integer trail = 0x40 + (r - 1) % 190;
-    return {static_cast<char>(0x81 + (r - 1) / 190), static_cast<char>(trail + (trail >= 0x7F))};
-}
 
 class TextFilesGuiTest : public MainWindowGuiTest {
 protected:
@@ -65,7 +59,7 @@ TEST_F(TextFilesGuiTest, TwentyTwoThousandLinesShowWithinHalfASecondOfTheDialogs
     {
         std::ofstream file(Dir / "in.csv", std::ios::binary);
         for (Integer r = 1; r < MaxCodeCount; ++r)
-            file << Character(r) << ',' << Character(MaxCodeCount - r) << "\r\n";
+            file << RowCharacter(r) << ',' << RowCharacter(MaxCodeCount - r) << "\r\n";
     }
     TPeerWidget* grid = PaintedOf(F->Grid->FrontAnsi);
     qint64 best = 1 << 30;
@@ -97,8 +91,8 @@ TEST_F(TextFilesGuiTest, TwentyTwoThousandLinesShowWithinHalfASecondOfTheDialogs
         Application->Dispatch([this] { F->mn_OpenCsv->Click(); });
         best = std::min(best, ToRepaint(grid, clock, paints));
         ASSERT_EQ(F->Grid->GetRowCount(), MaxCodeCount);
-        ASSERT_EQ(F->Grid->BackAnsi->Cells(1, MaxCodeCount), Character(1));
-        ASSERT_EQ(F->Grid->FrontAnsi->Cells(1, 2), Character(1));
+        ASSERT_EQ(F->Grid->BackAnsi->Cells(1, MaxCodeCount), RowCharacter(1));
+        ASSERT_EQ(F->Grid->FrontAnsi->Cells(1, 2), RowCharacter(1));
     }
     EXPECT_TRUE(Ui.Shown().empty());
     RecordProperty("import_ms", static_cast<int>(best));
@@ -116,8 +110,8 @@ TEST_F(TextFilesGuiTest, AnExtractOfEveryRowShowsWithinHalfASecondOfTheClick) {
             TGridPanel::TNoPauseScope noPause(&g);
             g.SetRowCount(MaxCodeCount);
             for (Integer r = 1; r <= MaxCodeCount; ++r) {
-                g.FrontAnsi->SetCells(1, r, Character(r));
-                g.BackAnsi->SetCells(1, r, Character(r));
+                g.FrontAnsi->SetCells(1, r, RowCharacter(r));
+                g.BackAnsi->SetCells(1, r, RowCharacter(r));
             }
             g.SelectRow(12000);
         }

@@ -7,20 +7,13 @@
 #include "GridPanelFixture.h"
 
 #include "platform/rtl/Classes.h"
+#include "support/PanelState.h"
 #include "table/CodeUnit.h"
 
 #include <algorithm>
 #include <functional>
-#include <random>
-#include <sstream>
 
 namespace {
-
-using Rng = std::mt19937;
-
-Integer Pick(Rng& R, Integer Lo, Integer Hi) {
-    return std::uniform_int_distribution<Integer>(Lo, Hi)(R);
-}
 
 // 0 to 5 bytes: letters, commas, blanks, line ends and NUL, GBK pairs,
 // lead bytes without trail, and bytes that are no character.
@@ -51,14 +44,6 @@ TGridPanel::TRowTexts RandomRow(Rng& R) {
     return {RandomBytes(R), RandomBytes(R), RandomWide(R), RandomWide(R)};
 }
 
-template <class S> std::string Shown(const S& Text) {
-    std::ostringstream out;
-    for (auto c : Text)
-        out << std::hex << static_cast<unsigned>(static_cast<std::make_unsigned_t<decltype(c)>>(c))
-            << '.';
-    return out.str();
-}
-
 class GridPanelBulkTest : public GridPanelTest {
 protected:
     // What the last notification saw: sender, current row, both cell codes.
@@ -70,8 +55,8 @@ protected:
             const auto* c = dynamic_cast<const TComponent*>(Sender);
             const Integer row = Panel->GetCurrentRow();
             LastEvent = "event from " + std::to_string(c ? c->Tag() : -1) + " at " +
-                        std::to_string(row) + ": " + Shown(Panel->GetCellCode(1, row)) + " / " +
-                        Shown(Panel->GetCellCode(2, row));
+                        std::to_string(row) + ": " + UnitsText(Panel->GetCellCode(1, row)) + " / " +
+                        UnitsText(Panel->GetCellCode(2, row));
         });
     }
 
@@ -133,31 +118,10 @@ protected:
         LastEvent.clear();
     }
 
-    // Everything the panel shows or keeps, one line per item.
+    // Everything the panel shows or keeps, and what GridEvent heard last.
     std::vector<std::string> State() const {
-        const TGridPanel& p = *Panel;
-        std::vector<std::string> out;
-        out.push_back("rows " + std::to_string(p.GetRowCount()) + " current " +
-                      std::to_string(p.GetCurrentRow()) + " last " +
-                      std::to_string(p.GetLastRow()) + " mode " + std::to_string(p.GetMode()) +
-                      " type " + std::to_string(p.GetTypeCode()));
-        out.push_back("bar " + std::to_string(p.ScrollBar->Position()) + " of " +
-                      std::to_string(p.ScrollBar->Min()) + ".." +
-                      std::to_string(p.ScrollBar->Max()) + " hint " + p.ScrollBar->Hint());
+        std::vector<std::string> out = PanelState(*Panel);
         out.push_back(LastEvent);
-        auto grid = [&](const char* Name, const auto* G) {
-            out.push_back(std::string(Name) + " rows " + std::to_string(G->RowCount()) + " at " +
-                          std::to_string(G->Row()) + "," + std::to_string(G->Col()) + " top " +
-                          std::to_string(G->TopRow()) + " editor " +
-                          std::to_string(G->EditorMode()));
-            for (Integer r = 0; r < G->RowCount(); ++r)
-                out.push_back(std::string(Name) + " " + std::to_string(r) + ": " +
-                              Shown(G->Cells(0, r)) + " | " + Shown(G->Cells(1, r)));
-        };
-        grid("FrontAnsi", p.FrontAnsi);
-        grid("BackAnsi", p.BackAnsi);
-        grid("FrontWide", p.FrontWide);
-        grid("BackWide", p.BackWide);
         return out;
     }
 
@@ -171,14 +135,7 @@ protected:
             (run == 0 ? Slow : Fast)(r);
             ends[run] = State();
         }
-        ASSERT_EQ(ends[0].size(), ends[1].size()) << "seed " << Seed;
-        int shown = 0;
-        for (std::size_t i = 0; i < ends[0].size() && shown < 3; ++i)
-            if (ends[0][i] != ends[1][i]) {
-                ADD_FAILURE() << "seed " << Seed << ", " << Rows << " rows: row by row\n  "
-                              << ends[0][i] << "\nin bulk\n  " << ends[1][i];
-                ++shown;
-            }
+        EXPECT_TRUE(SameEnd(ends[0], ends[1])) << "seed " << Seed << ", " << Rows << " rows";
     }
 
     // A random ascending row list: sparse, dense, runs, or every row.

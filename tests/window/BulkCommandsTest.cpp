@@ -11,22 +11,15 @@
 #include "platform/rtl/TextFile.h"
 #include "platform/win32/Paths.h"
 #include "support/FileBytes.h"
+#include "support/PanelState.h"
 #include "support/StarterSpy.h"
 #include "support/TempDir.h"
 #include "table/CodeUnit.h"
 #include "table/Global.h"
 
 #include <functional>
-#include <random>
-#include <sstream>
 
 namespace {
-
-using Rng = std::mt19937;
-
-Integer Pick(Rng& R, Integer Lo, Integer Hi) {
-    return std::uniform_int_distribution<Integer>(Lo, Hi)(R);
-}
 
 // 0 to 5 bytes: letters, commas, blanks, GBK characters, a lead byte alone
 // and bytes that are no character of GBK.
@@ -56,14 +49,6 @@ std::string RandomFile(Rng& R, Integer Lines) {
         text.insert(static_cast<std::size_t>(Pick(R, 0, static_cast<Integer>(text.size()))), 1,
                     '\0');
     return text;
-}
-
-template <class S> std::string Shown(const S& Text) {
-    std::ostringstream out;
-    for (auto c : Text)
-        out << std::hex << static_cast<unsigned>(static_cast<std::make_unsigned_t<decltype(c)>>(c))
-            << '.';
-    return out.str();
 }
 
 class BulkCommandsTest : public MainWindowTest {
@@ -98,13 +83,7 @@ protected:
 
     // The table, the code panel, what was shown and opened.
     std::vector<std::string> State() const {
-        const TGridPanel& g = *F->Grid;
-        std::vector<std::string> out;
-        out.push_back("rows " + std::to_string(g.GetRowCount()) + " current " +
-                      std::to_string(g.GetCurrentRow()) + " last " +
-                      std::to_string(g.GetLastRow()) + " bar " +
-                      std::to_string(g.ScrollBar->Position()) + "/" +
-                      std::to_string(g.ScrollBar->Max()) + " " + g.ScrollBar->Hint());
+        std::vector<std::string> out = PanelState(*F->Grid);
         out.push_back("code panel " + F->Panel_index->Caption() + " " + F->FrontHexEdit->Text() +
                       " " + F->BackHexEdit->Text());
         for (const AnsiString& m : Ui.Messages())
@@ -112,18 +91,7 @@ protected:
         for (const auto& s : Spy.starts)
             out.push_back("opened " + (s.args.size() > 1 ? s.args[1] : ""));
         for (const auto& name : FolderNames(Program / "temp"))
-            out.push_back(name + ": " + Shown(ReadBytes(Program / ("temp/" + name))));
-        auto grid = [&](const char* Name, const auto* G) {
-            out.push_back(std::string(Name) + " at " + std::to_string(G->Row()) + " top " +
-                          std::to_string(G->TopRow()));
-            for (Integer r = 0; r < G->RowCount(); ++r)
-                out.push_back(std::string(Name) + " " + std::to_string(r) + ": " +
-                              Shown(G->Cells(0, r)) + " | " + Shown(G->Cells(1, r)));
-        };
-        grid("FrontAnsi", g.FrontAnsi);
-        grid("BackAnsi", g.BackAnsi);
-        grid("FrontWide", g.FrontWide);
-        grid("BackWide", g.BackWide);
+            out.push_back(name + ": " + UnitsText(ReadBytes(Program / ("temp/" + name))));
         return out;
     }
 
@@ -146,13 +114,7 @@ protected:
             Run(r, slow == 1);
             ends[slow] = State();
         }
-        ASSERT_EQ(ends[0].size(), ends[1].size()) << "seed " << Seed;
-        for (std::size_t i = 0; i < ends[0].size(); ++i)
-            if (ends[0][i] != ends[1][i]) {
-                ADD_FAILURE() << "seed " << Seed << ": row by row\n  " << ends[1][i]
-                              << "\nby the command\n  " << ends[0][i];
-                return;
-            }
+        EXPECT_TRUE(SameEnd(ends[1], ends[0])) << "seed " << Seed;
     }
 };
 
@@ -253,10 +215,7 @@ TEST_F(BulkCommandsTest, TheExtractsEndAsDeletingRowByRow) {
                                        Pick(R, 0, static_cast<Integer>(alphabet.size()) - 1))]);
                         if (Pick(R, 0, 99) == 0)
                             return std::string("=");
-                        // A GBK character of its own for each row.
-                        const Integer t = (Row - 1) % 190;
-                        return std::string{static_cast<char>(0x81 + (Row - 1) / 190),
-                                           static_cast<char>(0x40 + t + (t >= 0x3F ? 1 : 0))};
+                        return RowCharacter(Row);
                     };
                     TForm1& f = RandomWindow(r, c.Rows, front, c.SamePercent);
                     if (c.Rows > 1000 && !same) // a few rows equal in every mode
