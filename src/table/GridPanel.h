@@ -126,8 +126,8 @@ public:
     // row-by-row operation leaves (every cell of the four grids, the rows,
     // each grid's current and top row, the current row, the row last left,
     // the scroll bar and its hint), and GridEvent hears what it hears last
-    // in that operation: the passes of the last row, run as usual but
-    // without their pause.
+    // in that operation: the passes of the last row appended, or of the
+    // last two rows deleted, run as usual but without their pause.
 
     // The texts that one new row gets in column 1 of the four grids.
     struct TRowTexts {
