@@ -4,6 +4,11 @@
 //
 // Cells are equal when their cell codes in the shown grids are the same
 // bytes: two empty cells are equal, one space is not empty.
+//
+// An extract's last deletion may leave the current row where it was while
+// another row moved into it, so that no pass tells the code panel: the
+// extracts show the current row again when they are done, so that "确认修改"
+// never writes back the codes of a row that has gone.
 
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/TextFile.h"
@@ -66,6 +71,7 @@ void TForm1::SB_FindSameToFileClick(TObject* /*Sender*/) {
     }
     SavetoTempFile("csv", Rows, static_cast<Integer>(Rows.size()));
     GP_RowDelete(Rows, static_cast<Integer>(Rows.size()));
+    ShowCurrentRow(Grid);
 }
 
 void TForm1::SB_FindUselessToFileClick(TObject* /*Sender*/) {
@@ -82,6 +88,7 @@ void TForm1::SB_FindUselessToFileClick(TObject* /*Sender*/) {
     }
     SavetoTempFile("csv", Rows, static_cast<Integer>(Rows.size()));
     GP_RowDelete(Rows, static_cast<Integer>(Rows.size()));
+    ShowCurrentRow(Grid);
 }
 
 void TForm1::SavetoTempFile(const AnsiString& Ext, const std::vector<Word>& Rows, Integer Count) {

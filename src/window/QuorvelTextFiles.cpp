@@ -119,6 +119,11 @@ void TForm1::mn_OpenTxtClick(TObject* Sender) {
     }
     Lines.clear();
     Grid->AppendRows(Rows);
+    // The last row's passes ran before its cells were written: the code
+    // panel would show it empty, and "确认修改" would empty it. It shows the
+    // row as it is.
+    if (!Rows.empty())
+        ShowCurrentRow(Grid);
     if (Left > 0)
         ShowMessage(Ansi("一个方案最多只能有22001行，有") + IntToStr(static_cast<long long>(Left)) +
                     Ansi("行没有导入。"));

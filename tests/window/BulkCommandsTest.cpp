@@ -1,9 +1,9 @@
 // The import and the extracts through the main window, against the
 // row-by-row algorithm they stand for (the whole file into a list of lines,
 // then AppendRow and the four cells per line; the extract file line by line,
-// then DeleteRow per listed row, the highest first): on the same random
-// table and file both must leave the same table, code panel, messages and
-// extract file.
+// then DeleteRow per listed row, the highest first; the current row shown
+// again at the end): on the same random table and file both must leave the
+// same table, code panel, messages and extract file.
 
 #include "MainWindowFixture.h"
 
@@ -125,7 +125,8 @@ void ImportLineByLine(TForm1& F, const AnsiString& Name) {
     TGridPanel& g = *F.Grid;
     TGridPanel::TNoPauseScope noPause(&g);
     const Integer room = MaxCodeCount - g.GetRowCount();
-    for (Integer i = 0; i < lines.Count() && i < room; ++i) {
+    Integer i = 0;
+    for (; i < lines.Count() && i < room; ++i) {
         g.AppendRow();
         const AnsiString& line = lines[i];
         const std::size_t comma = line.find(',');
@@ -137,6 +138,8 @@ void ImportLineByLine(TForm1& F, const AnsiString& Name) {
         g.BackWide->SetCells(1, r, AnsiToWide(back));
         g.BackAnsi->SetCells(1, r, back);
     }
+    if (i > 0)
+        F.ShowCurrentRow(&g);
     if (lines.Count() > room)
         ShowMessage(Ansi("一个方案最多只能有22001行，有") + IntToStr(lines.Count() - room) +
                     Ansi("行没有导入。"));
@@ -171,6 +174,7 @@ void ExtractRowByRow(TForm1& F, bool Same) {
         if (g.GetRowCount() < 2)
             break;
     }
+    F.ShowCurrentRow(&g);
 }
 
 TEST_F(BulkCommandsTest, TheImportEndsAsImportingLineByLine) {

@@ -130,6 +130,10 @@ TEST_F(FindersTest, RunsOfEqualFrontsGoToTheFileAndLeaveTheTable) {
     EXPECT_EQ(Extract(1), "A,1\r\nA,2\r\nB,3\r\nB,4\r\nB,5\r\n");
     EXPECT_EQ(Rows(), std::vector<std::string>{"C|6"});
     EXPECT_EQ(f.Grid->GetCurrentRow(), 1);
+    // Row 1 was current when it went and the row below took its place: the
+    // code panel shows that row, not the one that went.
+    EXPECT_EQ(f.FrontHexEdit->Text(), "00 43");
+    EXPECT_EQ(f.BackHexEdit->Text(), "00 36");
     // The name keeps the program folder's backslash and the slashes after it.
     ASSERT_EQ(Spy.starts.size(), 1u);
     EXPECT_EQ(Spy.starts[0].args,

@@ -288,10 +288,11 @@ TEST_F(TextFilesTest, FiveLinesFollowTheNewTablesHundredRows) {
     EXPECT_EQ(g.BackAnsi->Cells(1, 101), "de");
     EXPECT_EQ(g.FrontWide->Cells(1, 101), u"abc");
     EXPECT_EQ(g.BackWide->Cells(1, 101), u"def");
-    // The code panel showed the last row when it was appended, still empty.
+    // The code panel showed the last row when it was appended, still
+    // empty; the command shows it again as it is.
     EXPECT_EQ(f.Panel_index->Caption(), "105");
-    EXPECT_EQ(f.FrontHexEdit->Text(), "00 00");
-    EXPECT_EQ(f.BackHexEdit->Text(), "00 00");
+    EXPECT_EQ(f.FrontHexEdit->Text(), "00 35");
+    EXPECT_EQ(f.BackHexEdit->Text(), "00 36");
     EXPECT_EQ(g.GetTypeCode(), 11);
     EXPECT_EQ(f.Caption(), "Quorvel:[new.zqs]");
     // Shown in Unicode, the first new row holds its whole texts.
