@@ -145,6 +145,10 @@ public:
     void CreateGridPanel();
     void NewFile();
     void SetCurrentFile(const AnsiString& Path);
+    // Whether a save may write FileName: false only when a file of that name
+    // exists and the question "文件已存在，是否覆盖它？" is answered No; any
+    // other way of closing the box goes on.
+    Boolean MayOverwrite(const AnsiString& FileName);
     void mn_NewZqsClick(TObject* Sender);
     void N4Click(TObject* Sender);
 

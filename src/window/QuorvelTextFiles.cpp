@@ -66,9 +66,7 @@ void TForm1::mn_SaveTxtClick(TObject* Sender) {
     if (!SaveDialog->Execute())
         return;
     const AnsiString Name = SaveDialog->FileName();
-    // The box's other ways of closing go on, as Yes does.
-    if (FileExists(Name) &&
-        MessageDlg(Ansi("文件已存在，是否覆盖它？"), mtInformation, {mbYes, mbNo}, 0) == mrNo)
+    if (!MayOverwrite(Name))
         return;
     // A file that cannot be created ends in "I/O error 103" from the close;
     // a failed line leaves the lines before it in the file. Either way the

@@ -3,8 +3,6 @@
 // button, each timed to the table repainted.
 #include "MainWindowGuiFixture.h"
 
-#include "platform/qt/QtBackend.h"
-#include "platform/qt/QtPaintedPeer.h"
 #include "platform/win32/Paths.h"
 #include "support/FileBytes.h"
 #include "support/RandomText.h"
@@ -13,12 +11,7 @@
 #include "table/CodeUnit.h"
 #include "table/Global.h"
 
-#include <QAbstractItemView>
-#include <QDialogButtonBox>
 #include <QElapsedTimer>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,30 +19,15 @@
 
 namespace {
 
-class TextFilesGuiTest : public MainWindowGuiTest {
+class TextFilesGuiTest : public MainWindowDialogTest {
 protected:
-    TQtBackend Qt;
-    TUIBackend* Previous = nullptr;
     TempDir Dir;
     StarterSpy Spy;
 
     void SetUp() override {
-        MainWindowGuiTest::SetUp();
-        Previous = SetUIBackend(&Qt);
+        MainWindowDialogTest::SetUp();
         ExePath = ProgramPath(Dir.path()) + "\\";
         Dir.MakeDir("temp");
-    }
-    void TearDown() override {
-        SetUIBackend(Previous);
-        MainWindowGuiTest::TearDown();
-    }
-
-    // Milliseconds from Start to the first repaint of the front grid after
-    // it; Start is called when the user's action is done.
-    static qint64 ToRepaint(TPeerWidget* Grid, QElapsedTimer& Clock, const int& Paints) {
-        while (Grid->PaintCount() == Paints && Clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        return Clock.elapsed();
     }
 };
 
@@ -61,7 +39,6 @@ TEST_F(TextFilesGuiTest, TwentyTwoThousandLinesShowWithinHalfASecondOfTheDialogs
         for (Integer r = 1; r < MaxCodeCount; ++r)
             file << RowCharacter(r) << ',' << RowCharacter(MaxCodeCount - r) << "\r\n";
     }
-    TPeerWidget* grid = PaintedOf(F->Grid->FrontAnsi);
     qint64 best = 1 << 30;
     // The best of three: the figure is the editor's, not the machine's load.
     for (int round = 0; round < 3; ++round) {
@@ -69,27 +46,7 @@ TEST_F(TextFilesGuiTest, TwentyTwoThousandLinesShowWithinHalfASecondOfTheDialogs
         F->Grid->SelectRow(1);
         F->SetCurrentFile(ProgramPath(Dir / "new.zqs"));
         UpdateScreen();
-        QElapsedTimer clock;
-        int paints = 0;
-        WhenShown<QFileDialog>([&](QFileDialog* d) {
-            auto* list = d->findChild<QAbstractItemView*>("listView");
-            for (int i = 0; i < 200 && list->model()->rowCount(list->rootIndex()) == 0; ++i)
-                QTest::qWait(10);
-            QTest::qWait(50);
-            QLineEdit* edit = d->findChild<QLineEdit*>("fileNameEdit");
-            edit->selectAll();
-            QTest::keyClicks(edit, QStringLiteral("in.csv"));
-            QPushButton* ok = nullptr;
-            for (auto* box : d->findChildren<QDialogButtonBox*>())
-                if (!ok)
-                    ok = box->button(QDialogButtonBox::Open);
-            ASSERT_NE(ok, nullptr);
-            paints = grid->PaintCount();
-            clock.start();
-            ok->click();
-        });
-        Application->Dispatch([this] { F->mn_OpenCsv->Click(); });
-        best = std::min(best, ToRepaint(grid, clock, paints));
+        best = std::min(best, ThroughTheDialog(F->mn_OpenCsv, QStringLiteral("in.csv")));
         ASSERT_EQ(F->Grid->GetRowCount(), MaxCodeCount);
         ASSERT_EQ(F->Grid->BackAnsi->Cells(1, MaxCodeCount), RowCharacter(1));
         ASSERT_EQ(F->Grid->FrontAnsi->Cells(1, 2), RowCharacter(1));
@@ -122,7 +79,9 @@ TEST_F(TextFilesGuiTest, AnExtractOfEveryRowShowsWithinHalfASecondOfTheClick) {
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-        best = std::min(best, ToRepaint(grid, clock, paints));
+        while (grid->PaintCount() == paints && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        best = std::min(best, clock.elapsed());
         ASSERT_EQ(g.GetRowCount(), 1);
         ASSERT_EQ(ReadBytes(Dir / "temp/tmp_1.csv").size(), std::size_t(MaxCodeCount) * 7);
     }
