@@ -288,13 +288,13 @@ void TGridPanel::TrimRow(Integer Row) {
     // An 8-bit cell keeps two bytes (counting bytes, not characters), a
     // UTF-16 cell one unit (the first half of a surrogate pair).
     if (FrontShowsAnsi())
-        FrontAnsi->SetCells(DataCol, Row, FrontAnsi->Cells(DataCol, Row).substr(0, 2));
+        FrontAnsi->SetCells(DataCol, Row, CutCell(FrontAnsi->Cells(DataCol, Row)));
     else
-        FrontWide->SetCells(DataCol, Row, FrontWide->Cells(DataCol, Row).substr(0, 1));
+        FrontWide->SetCells(DataCol, Row, CutCell(FrontWide->Cells(DataCol, Row)));
     if (BackShowsAnsi())
-        BackAnsi->SetCells(DataCol, Row, BackAnsi->Cells(DataCol, Row).substr(0, 2));
+        BackAnsi->SetCells(DataCol, Row, CutCell(BackAnsi->Cells(DataCol, Row)));
     else
-        BackWide->SetCells(DataCol, Row, BackWide->Cells(DataCol, Row).substr(0, 1));
+        BackWide->SetCells(DataCol, Row, CutCell(BackWide->Cells(DataCol, Row)));
 }
 
 // Raised by any of the four grids just before its current row becomes ARow.

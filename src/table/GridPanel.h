@@ -27,6 +27,8 @@
 #include "platform/vcl/ScrollBar.h"
 #include "platform/vcl/StringGrid.h"
 
+#include <vector>
+
 // Which grid of each column is shown.
 enum TGridMode : Byte {
     gmUnicode = 0,     // both UTF-16
@@ -117,6 +119,39 @@ public:
     // 0 nothing is written and the selection stays.
     Integer DeleteEmptyRows();
 
+    // --- bulk row operations (GridPanelBulk.cpp) ---
+    // A command that adds or deletes thousands of rows cannot afford a
+    // selection pass (10 ms, a notification, a repaint) and a rewrite of
+    // four columns for each row. These two reach exactly the state that the
+    // row-by-row operation leaves (every cell of the four grids, the rows,
+    // each grid's current and top row, the current row, the row last left,
+    // the scroll bar and its hint), and GridEvent hears what it hears last
+    // in that operation: the passes of the last row appended, or of the
+    // last two rows deleted, run as usual but without their pause.
+
+    // The texts that one new row gets in column 1 of the four grids.
+    struct TRowTexts {
+        AnsiString FrontAnsi;
+        AnsiString BackAnsi;
+        WideString FrontWide;
+        WideString BackWide;
+    };
+    // For each entry, in order: AppendRow, then the entry's texts into the
+    // new row (FrontWide, FrontAnsi, BackWide, BackAnsi). Every row but the
+    // last is cut when the next one is appended, as the passes cut it; the
+    // last stays whole and current. More rows than the table has room for
+    // (MaxCodeCount) raise Exception and change nothing.
+    void AppendRows(const std::vector<TRowTexts>& Rows);
+    // DeleteRow for each listed row, the highest first, stopping as soon as
+    // fewer than two rows remain; the table's only row is emptied as
+    // DeleteRow empties it. Rows are ascending, each once; a row outside
+    // 1..GetRowCount or out of order raises EListError before anything
+    // changes.
+    void DeleteRows(const std::vector<Integer>& Rows);
+    // The row of the last selection pass, whose shown cells the next pass
+    // to another row cuts; 0 before the first pass.
+    Integer GetLastRow() const { return FLastRow; }
+
     // Bulk commands (text import, extracts) select a row per line and must
     // not pay the selection pass's 10 ms pause for each. While BeginNoPause
     // calls outnumber EndNoPause calls, a pass skips its pause and does
@@ -183,5 +218,14 @@ private:
 
     // The row operations' common steps (GridPanelRows.cpp).
     Integer RowArgument(Integer Row) const;
-    void CheckCapacity() const;
+    // Raises the capacity error unless Rows more rows fit.
+    void CheckCapacity(Integer Rows = 1) const;
+
+    // The bulk operations' steps (GridPanelBulk.cpp).
+    class TDeletionTrace;
+    void WriteRowTexts(Integer Row, const TRowTexts& Texts, bool Cut);
+    void ApplyDeletions(const TDeletionTrace& Trace);
+    // What the cut of a row that loses the selection leaves of a cell.
+    static AnsiString CutCell(const AnsiString& Text) { return Text.substr(0, 2); }
+    static WideString CutCell(const WideString& Text) { return Text.substr(0, 1); }
 };

@@ -50,8 +50,8 @@ Integer TGridPanel::RowArgument(Integer Row) const {
     return r;
 }
 
-void TGridPanel::CheckCapacity() const {
-    if (FRowCount >= MaxCodeCount)
+void TGridPanel::CheckCapacity(Integer Rows) const {
+    if (Rows > MaxCodeCount - FRowCount)
         throw Exception(Ansi("一个方案最多只能有22001行"));
 }
 

@@ -5,6 +5,7 @@
 #include "window/Quorvel.h"
 
 #include "adbar/AdvPanel.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/win32/CodePages.h"
 #include "platform/win32/Paths.h"
@@ -89,6 +90,11 @@ void TForm1::SetCurrentFile(const AnsiString& Path) {
     FCurFileName = NameOfPath(Path);
     FCurFileDir = FolderOfPath(Path);
     SetCaption(FCaptionPrefix + "[" + FCurFileName + "]");
+}
+
+Boolean TForm1::MayOverwrite(const AnsiString& FileName) {
+    return !FileExists(FileName) ||
+           MessageDlg(Ansi("文件已存在，是否覆盖它？"), mtInformation, {mbYes, mbNo}, 0) != mrNo;
 }
 
 void TForm1::mn_NewZqsClick(TObject* Sender) {

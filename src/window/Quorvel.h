@@ -20,6 +20,8 @@
 #include "platform/vcl/SpeedButton.h"
 #include "platform/win32/WinTypes.h"
 
+#include <vector>
+
 class TAdvPanel;
 class TCodes;
 class TGridPanel;
@@ -143,6 +145,10 @@ public:
     void CreateGridPanel();
     void NewFile();
     void SetCurrentFile(const AnsiString& Path);
+    // Whether a save may write FileName: false only when a file of that name
+    // exists and the question "文件已存在，是否覆盖它？" is answered No; any
+    // other way of closing the box goes on.
+    Boolean MayOverwrite(const AnsiString& FileName);
     void mn_NewZqsClick(TObject* Sender);
     void N4Click(TObject* Sender);
 
@@ -187,6 +193,15 @@ public:
     void SB_FindUselessToFileClick(TObject* Sender);
     void mn_DeleteTempFileClick(TObject* Sender);
     void Button_SearchStrClick(TObject* Sender);
+
+    // --- extract files (QuorvelFinders.cpp) ---
+    // Writes the first Count listed rows (ascending row numbers) into the
+    // next free ExePath + "/temp/tmp_N." + Ext, front code, ",", back code
+    // and CR LF each, and opens it once it is written whole.
+    void SavetoTempFile(const AnsiString& Ext, const std::vector<Word>& Rows, Integer Count);
+    // Deletes the first Count listed rows, the highest first, until fewer
+    // than two rows remain.
+    void GP_RowDelete(const std::vector<Word>& Rows, Integer Count);
 
     // --- the converter Tamblix ---
     HWND RunTamblix();

@@ -54,9 +54,7 @@ void TForm1::mn_SaveZqsClick(TObject* Sender) {
     if (!SaveDialog->Execute())
         return;
     const AnsiString name = SaveDialog->FileName();
-    // Only No keeps the file; closing the box another way goes on.
-    if (FileExists(name) &&
-        MessageDlg(Ansi("文件已存在，是否覆盖它？"), mtInformation, {mbYes, mbNo}, 0) == mrNo)
+    if (!MayOverwrite(name))
         return;
     Grid->DeleteEmptyRows();
     SB_SortClick(SB_Sort);

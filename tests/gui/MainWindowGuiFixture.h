@@ -5,12 +5,22 @@
 
 #include "GuiFixture.h"
 
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtPaintedPeer.h"
+
 #include "platform/vcl/StringGrid.h"
 #include "support/SavedGlobals.h"
 #include "support/ScriptedDesktop.h"
 #include "table/GridPanel.h"
 #include "window/Quorvel.h"
 #include "window/software.h"
+
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 
 class MainWindowGuiTest : public GuiTest {
 protected:
@@ -43,5 +53,58 @@ protected:
         QTest::mouseClick(WidgetOf(G), Qt::LeftButton, Qt::NoModifier,
                           QPoint(r.Left + 5, r.Top + 5));
         UpdateScreen();
+    }
+};
+
+// The main window with the Qt backend's real boxes and file dialogs, which
+// a test answers as the user does.
+class MainWindowDialogTest : public MainWindowGuiTest {
+protected:
+    TQtBackend Qt;
+    TUIBackend* Previous = nullptr;
+
+    void SetUp() override {
+        MainWindowGuiTest::SetUp();
+        Previous = SetUIBackend(&Qt);
+    }
+    void TearDown() override {
+        SetUIBackend(Previous);
+        MainWindowGuiTest::TearDown();
+    }
+
+    // Runs Command; the file dialog it shows gets Name typed into its name
+    // box and its OK button ("Open", "Save") clicked. Returns the milliseconds from that
+    // click to the first repaint of the front grid afterwards.
+    qint64 ThroughTheDialog(TMenuItem* Command, const QString& Name) {
+        TPeerWidget* grid = PaintedOf(F->Grid->FrontAnsi);
+        QElapsedTimer clock;
+        int paints = 0;
+        WhenShown<QFileDialog>([&](QFileDialog* d) {
+            // The user sees the folder's files first: the dialog selects the
+            // proposed file once its list is loaded, and that selection
+            // would win over a name typed before.
+            auto* list = d->findChild<QAbstractItemView*>("listView");
+            for (int i = 0; i < 200 && list->model()->rowCount(list->rootIndex()) == 0; ++i)
+                QTest::qWait(10);
+            QTest::qWait(50);
+            // Typed as the user types it over the proposed name.
+            QLineEdit* edit = d->findChild<QLineEdit*>("fileNameEdit");
+            edit->selectAll();
+            QTest::keyClicks(edit, Name);
+            QPushButton* ok = nullptr;
+            for (auto* box : d->findChildren<QDialogButtonBox*>())
+                for (QDialogButtonBox::StandardButton b :
+                     {QDialogButtonBox::Open, QDialogButtonBox::Save})
+                    if (!ok)
+                        ok = box->button(b);
+            ASSERT_NE(ok, nullptr);
+            paints = grid->PaintCount();
+            clock.start();
+            ok->click();
+        });
+        Application->Dispatch([Command] { Command->Click(); });
+        while (grid->PaintCount() == paints && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return clock.elapsed();
     }
 };

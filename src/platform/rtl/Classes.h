@@ -4,6 +4,8 @@
 
 #include "platform/rtl/SysUtils.h"
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 // An index outside a list: "List index out of bounds (%d)" with the index.
@@ -102,6 +104,37 @@ template <class S> std::vector<S> SplitLines(const S& Text) {
 }
 
 } // namespace strings_detail
+
+// A text file read line by line as LoadFromFile splits it, without holding
+// the file: a line comes at a time, and what is left of a file can be
+// counted in lines without being kept, whatever its size.
+class TLineReader {
+public:
+    // Opens the file (a program path) for reading; raises EFOpenError as
+    // LoadFromFile does (a folder, FIFO, socket or device included).
+    // BufferSize bytes are read at a time.
+    explicit TLineReader(const AnsiString& FileName, std::size_t BufferSize = 64 * 1024);
+    ~TLineReader();
+    TLineReader(const TLineReader&) = delete;
+    TLineReader& operator=(const TLineReader&) = delete;
+
+    // The next line, or its first MaxBytes bytes when it is longer (the rest
+    // of it is passed over); false after the last line. Raises EInOutError
+    // when reading fails.
+    bool ReadLine(AnsiString& Line, std::size_t MaxBytes);
+    // Reads to the end of the text and returns the number of lines passed.
+    std::size_t CountLines();
+
+private:
+    bool HaveByte() { return FPos < FEnd || Fill(); }
+    bool Fill();
+
+    int FHandle = -1;
+    std::string FBuffer;
+    std::size_t FPos = 0;
+    std::size_t FEnd = 0;
+    bool FAtEnd = false; // the file, or the text at its first NUL, has ended
+};
 
 class TStringList : public strings_detail::TStringsOf<AnsiString> {
 public:

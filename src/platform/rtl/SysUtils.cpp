@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 EInOutError::EInOutError(Integer Code) : Exception(InOutErrorMessage(Code)), ErrorCode(Code) {}
 
@@ -83,4 +84,8 @@ AnsiString IntToHex(Integer Value, Integer Digits) {
 Boolean FileExists(const AnsiString& FileName) {
     struct stat st {};
     return stat(HostPath(FileName).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+Boolean DeleteFile(const AnsiString& FileName) {
+    return unlink(HostPath(FileName).c_str()) == 0;
 }

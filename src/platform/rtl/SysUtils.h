@@ -57,3 +57,6 @@ AnsiString IntToHex(Integer Value, Integer Digits);
 
 // A file of that name (a program path) exists; a folder does not count.
 Boolean FileExists(const AnsiString& FileName);
+// Deletes the file (a program path); false when it cannot be deleted (no
+// such file, a folder, no right to remove it from its folder).
+Boolean DeleteFile(const AnsiString& FileName);

@@ -334,13 +334,8 @@ bool TCustomGrid::MoveCurrent(Integer ACol, Integer ARow, bool Force) {
 void TCustomGrid::ClampInView() {
     Integer left = FLeftCol;
     Integer top = FTopRow;
-    if (FRow >= FFixedRows && FRow < FRowCount) {
-        TAxis a = RowAxis();
-        if (FRow < top)
-            top = FRow;
-        else if (FRow > LastFullVisible(a))
-            top = MaxFirstFor(a, FRow);
-    }
+    if (FRow >= FFixedRows && FRow < FRowCount)
+        top = TopRowShowing(FRow, top);
     if (FCol >= FFixedCols && FCol < FColCount) {
         TAxis a = ColAxis();
         if (FCol < left)
@@ -349,6 +344,16 @@ void TCustomGrid::ClampInView() {
             left = MaxFirstFor(a, FCol);
     }
     MoveTopLeft(left, top);
+}
+
+Integer TCustomGrid::TopRowShowing(Integer ARow, Integer ATop) const {
+    TAxis a = RowAxis();
+    a.First = ATop;
+    if (ARow < ATop)
+        return ARow;
+    if (ARow > LastFullVisible(a))
+        return MaxFirstFor(a, ARow);
+    return ATop;
 }
 
 void TCustomGrid::MoveTopLeft(Integer ALeft, Integer ATop) {

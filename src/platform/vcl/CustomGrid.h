@@ -137,6 +137,12 @@ public:
     // The first non-fixed row (column) in view; kept in FixedRows..RowCount-1.
     Integer TopRow() const { return FTopRow; }
     void SetTopRow(Integer Value);
+    // The top row the grid scrolls to when ARow becomes current while ATop
+    // is the top row: ATop when ARow is fully in view from it, ARow when it
+    // lies above, the smallest top row that shows it whole when it lies
+    // below. It moves nothing, so that a bulk operation can work out where
+    // a run of moves leaves the grid's view and then move it once.
+    Integer TopRowShowing(Integer ARow, Integer ATop) const;
     Integer LeftCol() const { return FLeftCol; }
     void SetLeftCol(Integer Value);
     // Non-fixed rows (columns) fully in view from TopRow (LeftCol); at least 1.
