@@ -6,6 +6,9 @@
 #   bash scripts/fuzz.sh --ci         each target for 20 seconds, all at once
 #   bash scripts/fuzz.sh [--ci] NAME  only the named targets (FuzzPaths ...)
 #
+# QUORVEL_FUZZ_JOBS=N shares a long run of a target among N fuzzer processes
+# (libFuzzer's -jobs) on one corpus, each taking its part of the executions.
+#
 # New inputs the fuzzer finds go to build-fuzz/corpus/<name>, never into the
 # repository's corpus; a crash leaves its input in build-fuzz/artifacts/ and
 # makes the script fail.
@@ -45,14 +48,26 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$ROOT/tests/sanitizers/lsan.supp
 mkdir -p "$BUILD/artifacts" "$BUILD/logs"
 
+RUNS=10000000
+JOBS=${QUORVEL_FUZZ_JOBS:-1}
+
 run_one() {
   local name=$1 limit
-  local work="$BUILD/corpus/$name"
+  local work="$ROOT/$BUILD/corpus/$name" logs="$ROOT/$BUILD/logs"
   mkdir -p "$work"
-  if [ "$MODE" = ci ]; then limit=(-max_total_time=20); else limit=(-runs=10000000); fi
-  "$BUILD/fuzz/$name" "${limit[@]}" -max_len="$(max_len "$name")" -timeout=10 \
-    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$name-" \
-    "$work" "fuzz/corpus/$name" >"$BUILD/logs/$name.log" 2>&1
+  if [ "$MODE" = ci ]; then
+    limit=(-max_total_time=20)
+  elif ((JOBS > 1)); then
+    limit=(-runs=$(((RUNS + JOBS - 1) / JOBS)) -jobs="$JOBS" -workers="$JOBS")
+  else
+    limit=(-runs=$RUNS)
+  fi
+  # Jobs write their logs (fuzz-N.log) into the current folder.
+  mkdir -p "$logs/$name.jobs"
+  (cd "$logs/$name.jobs" && "$ROOT/$BUILD/fuzz/$name" "${limit[@]}" -max_len="$(max_len "$name")" \
+    -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    -artifact_prefix="$ROOT/$BUILD/artifacts/$name-" "$work" "$ROOT/fuzz/corpus/$name") \
+    >"$logs/$name.log" 2>&1
 }
 
 failed=()
@@ -70,7 +85,10 @@ else
 fi
 
 for t in "${TARGETS[@]}"; do
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$t.log" | grep -o '[0-9]*$' || echo '?')
+  # With jobs, the main log holds each job's log after it ends.
+  runs=$(cat "$BUILD/logs/$t.log" |
+    grep -o 'stat::number_of_executed_units: *[0-9]*' | grep -o '[0-9]*$' |
+    awk '{s += $1} END {print s + 0}' || true)
   echo "fuzz: $t: $runs executions"
 done
 if ((${#failed[@]})); then
