@@ -34,7 +34,7 @@ using enum TBecomes;
 struct TFault {
     const char* Name;
     TCommand Command;
-    const char* Target; // the name chosen in the dialog, under the program folder
+    std::string Target; // the name chosen in the dialog, under the program folder
     // Made before the command, on entries under the program folder.
     std::vector<std::pair<TBecomes, const char*>> Changes;
     bool AsNobody;
@@ -51,7 +51,7 @@ TEST_P(Faults, EndWithTheirMessageAndChangeNoFile) {
     const TFault& c = GetParam();
     for (const auto& [change, entry] : c.Changes)
         Make(change, Host(entry));
-    const AnsiString target = *c.Target ? Named(c.Target) : AnsiString();
+    const AnsiString target = c.Target.empty() ? AnsiString() : Named(c.Target);
     const auto before = Snapshot();
     const std::string expected = Said(c.Messages, target) + State() + GoesOn;
     const std::string outcome = WithinSeconds(5, [&] {
@@ -131,6 +131,21 @@ const TFault kFaults[] = {
      {{Gone, "user"}},
      false,
      {"Cannot open file \"{}\". No such file or directory"}},
+
+    // A name longer than the host's 255 bytes: the save's temporary file
+    // beside it, of a shorter name, goes again.
+    {"SaveUnderANameTooLong",
+     cmSave,
+     "user/" + std::string(260, 'n') + ".zqs",
+     {},
+     false,
+     {"I/O error 206"}},
+    {"ExportUnderANameTooLong",
+     cmExport,
+     "user/" + std::string(260, 'n') + ".txt",
+     {},
+     false,
+     {"I/O error 103"}},
 
     // Names that are no file. A FIFO or a device "exists" to the commands'
     // test, so the save and the export ask whether to replace it; a link
