@@ -11,6 +11,7 @@
 // never writes back the codes of a row that has gone.
 
 #include "platform/rtl/Classes.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/win32/CodePages.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 void TForm1::SB_FindSameClick(TObject* /*Sender*/) {
     const Integer Count = Grid->GetRowCount();
@@ -91,18 +93,43 @@ void TForm1::SB_FindUselessToFileClick(TObject* /*Sender*/) {
     ShowCurrentRow(Grid);
 }
 
+namespace {
+
+// Creates the extract file F under the first free number, the one that
+// UniqueFileName gives. A name found free can still be taken before the file
+// is made (another editor's extract of the same moment), and a name with no
+// file behind it can be a dangling link or a folder: the file is made only
+// where nothing has its name, else under the next free number, so that an
+// extract never empties another file, nor writes through a link.
+AnsiString CreateExtractFile(TTextFile& F, const AnsiString& Base, const AnsiString& Ext) {
+    for (unsigned long long N = 1;; ++N) {
+        const AnsiString Name = Base + "_" + std::to_string(N) + "." + Ext;
+        if (FileExists(Name))
+            continue;
+        try {
+            F.RewriteNew(Name);
+            return Name;
+        } catch (const EInOutError& e) {
+            if (e.ErrorCode != ioFileExists)
+                throw;
+        }
+    }
+}
+
+} // namespace
+
 void TForm1::SavetoTempFile(const AnsiString& Ext, const std::vector<Word>& Rows, Integer Count) {
-    // The program folder with its backslash, then "/temp/tmp": the name
-    // keeps both separators, as it is built.
-    const AnsiString Name = UniqueFileName(ExePath + "/temp/tmp", Ext);
     // The codes go out as they are: not trimmed, nothing for an empty cell,
     // the zero bytes and line ends of a UTF-16 code included. A file that
     // cannot be created ends in "I/O error 103" from the close; a failed
     // line leaves the lines before it. Either way nothing is opened, and
     // the caller deletes no row.
     TTextFile F;
+    AnsiString Name;
     try {
-        F.Rewrite(Name);
+        // The program folder with its backslash, then "/temp/tmp": the
+        // name keeps both separators, as it is built.
+        Name = CreateExtractFile(F, ExePath + "/temp/tmp", Ext);
         for (Integer i = 0; i < Count; ++i) {
             const Integer Row = Rows[static_cast<std::size_t>(i)];
             F.WriteLine(Grid->GetCellCode(1, Row) + "," + Grid->GetCellCode(2, Row));
@@ -133,9 +160,12 @@ void TForm1::mn_DeleteTempFileClick(TObject* /*Sender*/) {
         ListFiles(ExePath + "temp", Mask, &List);
         for (Integer i = 0; i < List.Count(); ++i)
             if (FileExists(List[i])) {
+                // A file that another program removed meanwhile is gone as
+                // a listed path with no file any more is: counted in
+                // neither, never as one that could not be deleted.
                 if (DeleteFile(List[i]))
                     ++Deleted;
-                else
+                else if (FileExists(List[i]))
                     ++Failed;
             }
     }

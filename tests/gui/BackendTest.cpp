@@ -7,10 +7,12 @@
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <filesystem>
 #include <fstream>
@@ -116,6 +118,64 @@ TEST_F(QtBackendTest, FileDialogOpensInTheProgramsFolderAndAnswersAProgramPath) 
     // Cancelled: nothing is chosen.
     WhenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
     EXPECT_FALSE(UIBackend()->FileDialog(r));
+}
+
+// The save dialog proposes an existing file, which Qt's dialog also selects
+// in its list; the user types another name before the folder is listed (a
+// folder of many files), or before the box has the focus. The name typed
+// wins, and a file clicked in the list afterwards wins over it.
+TEST_F(QtBackendTest, TheNameTypedWinsOverTheProposedFile) {
+    MakeForm();
+    TempDir dir;
+    constexpr int Files = 4000;
+    for (int i = 0; i < Files; ++i)
+        std::ofstream(dir / ("f" + std::to_string(i) + ".zqs")) << "x";
+    std::ofstream(dir / "mine.zqs") << "x";
+    const struct {
+        const char* Typed;
+        bool WaitForTheList; // before the click on Save
+        const char* Clicked; // in the list, after typing; nullptr: none
+        const char* Chosen;
+    } cases[] = {
+        {"other", false, nullptr, "other"},
+        {"other", true, nullptr, "other"},
+        {"f7.zqs", false, nullptr, "f7.zqs"},
+        {"other", true, "f7.zqs", "f7.zqs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed + std::string(c.Clicked ? " then a click" : ""));
+        TFileDialogRequest r;
+        r.Kind = fdSave;
+        r.Filter = "Zqs|*.zqs";
+        r.FileName = ProgramPath(dir / "mine.zqs");
+        int listedWhenTyped = -1;
+        WhenShown<QFileDialog>([&](QFileDialog* d) {
+            auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+            auto* list = d->findChild<QAbstractItemView*>("listView");
+            ASSERT_TRUE(edit && list);
+            const auto listed = [list] { return list->model()->rowCount(list->rootIndex()); };
+            // Typed over the proposed name the moment the dialog shows.
+            listedWhenTyped = listed();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(c.Typed));
+            if (c.WaitForTheList)
+                for (int i = 0; i < 500 && listed() < Files + 1; ++i)
+                    QTest::qWait(10);
+            if (c.Clicked) {
+                const QModelIndexList hit = list->model()->match(
+                    list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                    QString::fromLatin1(c.Clicked), 1, Qt::MatchExactly);
+                ASSERT_EQ(hit.size(), 1);
+                list->scrollTo(hit[0]);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list->visualRect(hit[0]).center());
+            }
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        });
+        ASSERT_TRUE(UIBackend()->FileDialog(r));
+        EXPECT_EQ(r.FileName, ProgramPath(dir / c.Chosen));
+        EXPECT_LT(listedWhenTyped, Files + 1); // typed before the listing was complete
+    }
 }
 
 TEST(QtBackendParts, FiltersAndProgramPathsInQtsTerms) {

@@ -80,9 +80,8 @@ protected:
         QElapsedTimer clock;
         int paints = 0;
         WhenShown<QFileDialog>([&](QFileDialog* d) {
-            // The user sees the folder's files first: the dialog selects the
-            // proposed file once its list is loaded, and that selection
-            // would win over a name typed before.
+            // The user sees the folder's files first, so that the listing
+            // still running is no part of the time measured.
             auto* list = d->findChild<QAbstractItemView*>("listView");
             for (int i = 0; i < 200 && list->model()->rowCount(list->rootIndex()) == 0; ++i)
                 QTest::qWait(10);

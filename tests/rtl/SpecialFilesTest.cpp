@@ -9,10 +9,10 @@
 #include "platform/win32/Paths.h"
 #include "support/IOErrorCode.h"
 #include "support/TempDir.h"
+#include "support/WithinSeconds.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <string>
 #include <sys/socket.h>
@@ -21,15 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Ends the process if the step blocks for more than five seconds.
-template <class F> auto WithinFiveSeconds(F&& Step) {
-    alarm(5);
-    struct TDisarm {
-        ~TDisarm() { alarm(0); }
-    } disarm;
-    return Step();
-}
 
 std::string OpenErrorOf(const std::function<void()>& Step) {
     try {
@@ -56,18 +47,18 @@ TEST_P(SpecialFiles, AreRefusedAtOnceByEveryOpen) {
     const AnsiString name = ProgramPath(host);
 
     TRecordFile record(8);
-    EXPECT_EQ(WithinFiveSeconds(
-                  [&] { return CodeOf([&] { record.Reset(name, TFileAccess::ReadOnly); }); }),
+    EXPECT_EQ(WithinSeconds(
+                  5, [&] { return CodeOf([&] { record.Reset(name, TFileAccess::ReadOnly); }); }),
               GetParam().Code);
 
     TStringList lines;
     const std::string message =
-        WithinFiveSeconds([&] { return OpenErrorOf([&] { lines.LoadFromFile(name); }); });
+        WithinSeconds(5, [&] { return OpenErrorOf([&] { lines.LoadFromFile(name); }); });
     EXPECT_EQ(message, "Cannot open file \"" + name + "\". " + GetParam().Reason);
     EXPECT_EQ(lines.Count(), 0);
 
     TTextFile text;
-    const Integer code = WithinFiveSeconds([&] { return CodeOf([&] { text.Rewrite(name); }); });
+    const Integer code = WithinSeconds(5, [&] { return CodeOf([&] { text.Rewrite(name); }); });
     EXPECT_EQ(code, GetParam().Code);
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -87,6 +88,30 @@ TEST(TextFile, AReadOnlyFileIsRefusedAndKept) {
     });
     EXPECT_EQ(outcome, "5 103");
     EXPECT_EQ(ReadBytes(host), "old");
+}
+
+TEST(TextFile, ANewFileIsMadeOnlyWhereNothingHasItsName) {
+    TempDir dir;
+    dir.Write("file.txt", "old");
+    dir.MakeDir("folder.txt");
+    ASSERT_EQ(symlink((dir / "target.txt").c_str(), (dir / "link.txt").c_str()), 0);
+    const struct {
+        const char* name;
+        Integer code;
+    } cases[] = {{"file.txt", 80}, {"folder.txt", 80}, {"link.txt", 80}, {"new.txt", 0}};
+    for (const auto& c : cases) {
+        TTextFile F;
+        EXPECT_EQ(CodeOf([&] { F.RewriteNew(ProgramPath(dir / c.name)); }), c.code) << c.name;
+        EXPECT_EQ(F.IsOpen(), c.code == 0);
+        if (F.IsOpen()) {
+            F.WriteLine("new");
+            F.Close();
+        }
+    }
+    EXPECT_EQ(ReadBytes(dir / "file.txt"), "old");
+    EXPECT_EQ(ReadBytes(dir / "new.txt"), "new\r\n");
+    EXPECT_EQ(FolderNames(dir.path()),
+              (std::vector<std::string>{"file.txt", "folder.txt", "link.txt", "new.txt"}));
 }
 
 TEST(TextFile, StepsOnAFileThatIsNotOpenRaise103) {

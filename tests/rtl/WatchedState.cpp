@@ -1,6 +1,6 @@
 // Every test of this program must leave the global state as it found it.
-#include "support/WatchPlatform.h"
+#include "support/WatchRtl.h"
 
 namespace {
-const bool watched = WatchPlatformState();
+const bool watched = WatchRtlState();
 } // namespace

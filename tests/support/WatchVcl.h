@@ -9,10 +9,10 @@
 #include "platform/vcl/Peer.h"
 #include "platform/vcl/WinControl.h"
 #include "support/StateGuard.h"
-#include "support/WatchPlatform.h"
+#include "support/WatchRtl.h"
 
 inline bool WatchVclState() {
-    WatchPlatformState();
+    WatchRtlState();
     WatchState("focused control", [] { return AddressText(TWinControl::FocusedControl()); });
     WatchState("shift state", [] { return std::to_string(KeyboardShiftState().Bits()); });
     WatchState("Application", [] { return AddressText(Application); });

@@ -4,6 +4,7 @@
 
 #include "platform/win32/Paths.h"
 #include "support/FileBytes.h"
+#include "support/SchemeBytes.h"
 #include "support/SmallTmpfs.h"
 #include "support/TempDir.h"
 #include "table/CodeUnit.h"
@@ -12,26 +13,6 @@
 #include <utility>
 
 namespace {
-
-using Entries = std::vector<std::pair<Word, Word>>;
-
-void PutLE(std::string& B, size_t At, unsigned Value, int Bytes) {
-    for (int i = 0; i < Bytes; ++i)
-        B[At + i] = static_cast<char>(Value >> (8 * i));
-}
-
-// A scheme file as the converter reads it: TypeCode, Count, then front and
-// back code of each entry, little-endian, zeros after the given entries.
-std::string SchemeBytes(Integer TypeCode, Integer Count, const Entries& Items) {
-    std::string b(88012, '\0');
-    PutLE(b, 0, static_cast<unsigned>(TypeCode), 4);
-    PutLE(b, 4, static_cast<unsigned>(Count), 4);
-    for (size_t k = 0; k < Items.size(); ++k) {
-        PutLE(b, 8 + 4 * k, Items[k].first, 2);
-        PutLE(b, 10 + 4 * k, Items[k].second, 2);
-    }
-    return b;
-}
 
 const AnsiString Zhong = "\xD6\xD0", Guo = "\xB9\xFA", Wen = "\xCE\xC4", Zi = "\xD7\xD6";
 

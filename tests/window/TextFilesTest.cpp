@@ -8,6 +8,7 @@
 #include "support/SmallTmpfs.h"
 #include "support/StarterSpy.h"
 #include "support/TempDir.h"
+#include "support/WithinSeconds.h"
 #include "table/CodeUnit.h"
 #include "table/Global.h"
 
@@ -353,7 +354,8 @@ TEST_F(TextFilesTest, AFileThatCannotBeReadAddsNothing) {
         Ui.Clear();
         if (std::string(name) == "folder.txt")
             Dir.MakeDir(name);
-        Import(f, Path(name));
+        // A FIFO that the import waited on would hold the window for ever.
+        WithinSeconds(5, [&] { return Import(f, Path(name)); });
         ASSERT_EQ(Ui.Messages().size(), 1u) << name;
         EXPECT_EQ(Ui.Messages()[0].rfind("Cannot open file \"" + Path(name) + "\". ", 0), 0u);
     }

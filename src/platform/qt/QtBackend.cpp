@@ -7,8 +7,11 @@
 #include "platform/win32/CodePages.h"
 #include "platform/win32/Paths.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -135,6 +138,20 @@ bool TQtBackend::FileDialog(TFileDialogRequest& Request) {
         dialog.setDirectory(QString::fromStdString(HostPath(folder)));
     if (!name.empty())
         dialog.selectFile(QString::fromStdString(HostPath(name)));
+    // The proposed name is also selected in the folder's list, and Qt's
+    // dialog answers the list's selection before the name box. A name that
+    // the user types while the box has no focus yet, or before the folder
+    // is listed, would leave the proposed file selected, and the save would
+    // silently choose it instead. What the user types clears the list's
+    // selection: the dialog then answers the name box, and it selects a
+    // typed name that exists again by itself. A click in the list still
+    // writes the clicked name into the box.
+    if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        if (auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView")))
+            QObject::connect(edit, &QLineEdit::textEdited, list, [list] {
+                if (QItemSelectionModel* selection = list->selectionModel())
+                    selection->clearSelection();
+            });
     if (dialog.exec() != QDialog::Accepted)
         return false;
     QStringList chosen = dialog.selectedFiles();

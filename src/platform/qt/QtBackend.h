@@ -11,7 +11,8 @@
 //     or else InitialDir with FileName's name part proposed; paths cross
 //     through HostPath and ProgramPath; the open dialog accepts a name that
 //     does not exist and the save dialog does not ask before replacing a
-//     file, unless the options ask for it;
+//     file, unless the options ask for it; a name the user types wins over
+//     the proposed file that the dialog selects in its list;
 //   - the message loop: QApplication::exec until the main form closes.
 
 #include "platform/vcl/Dialogs.h"

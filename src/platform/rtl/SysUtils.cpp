@@ -81,9 +81,25 @@ AnsiString IntToHex(Integer Value, Integer Digits) {
     return s;
 }
 
+namespace {
+TFileExistsWatch& ExistsWatch() {
+    static TFileExistsWatch watch;
+    return watch;
+}
+} // namespace
+
 Boolean FileExists(const AnsiString& FileName) {
     struct stat st {};
-    return stat(HostPath(FileName).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    const Boolean exists = stat(HostPath(FileName).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    if (ExistsWatch())
+        ExistsWatch()(FileName, exists);
+    return exists;
+}
+
+TFileExistsWatch SetFileExistsWatch(TFileExistsWatch Watch) {
+    TFileExistsWatch old = std::move(ExistsWatch());
+    ExistsWatch() = std::move(Watch);
+    return old;
 }
 
 Boolean DeleteFile(const AnsiString& FileName) {

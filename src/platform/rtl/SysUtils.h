@@ -6,6 +6,7 @@
 #include "platform/rtl/System.h"
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 // The platform's root of the program's exceptions: a message and nothing
@@ -57,6 +58,12 @@ AnsiString IntToHex(Integer Value, Integer Digits);
 
 // A file of that name (a program path) exists; a folder does not count.
 Boolean FileExists(const AnsiString& FileName);
+// Told of every answer FileExists gives, right after the test and before the
+// caller acts on it: a test changes the file there, as another program can
+// between a command's test and its use of the file. Returns the watch that
+// was in place; an empty one is none.
+using TFileExistsWatch = std::function<void(const AnsiString& FileName, Boolean Exists)>;
+TFileExistsWatch SetFileExistsWatch(TFileExistsWatch Watch);
 // Deletes the file (a program path); false when it cannot be deleted (no
 // such file, a folder, no right to remove it from its folder).
 Boolean DeleteFile(const AnsiString& FileName);

@@ -22,6 +22,13 @@ void TTextFile::Rewrite(const AnsiString& FileName) {
     FHandle = hostfile::Open(HostPath(FileName), O_WRONLY | O_CREAT | O_TRUNC);
 }
 
+void TTextFile::RewriteNew(const AnsiString& FileName) {
+    if (FHandle >= 0)
+        Close();
+    FBuffer.clear();
+    FHandle = hostfile::Open(HostPath(FileName), O_WRONLY | O_CREAT | O_EXCL);
+}
+
 void TTextFile::WriteLine(const AnsiString& Line) {
     if (FHandle < 0)
         throw EInOutError(ioFileNotOpen);

@@ -28,6 +28,10 @@ public:
     // Creates the file (a program path), or empties an existing one. A file
     // that is open is closed first.
     void Rewrite(const AnsiString& FileName);
+    // Creates the file only when nothing has that name yet (no file, folder
+    // or link, dangling or not): raises 80 ("I/O error 80") otherwise and
+    // leaves what is there untouched.
+    void RewriteNew(const AnsiString& FileName);
     // The line's bytes as they stand, then CR LF. Lines are buffered; a
     // failure shows on the line that fills the buffer or on Close.
     void WriteLine(const AnsiString& Line);
