@@ -8,6 +8,8 @@
 #
 # QUORVEL_FUZZ_JOBS=N shares a long run of a target among N fuzzer processes
 # (libFuzzer's -jobs) on one corpus, each taking its part of the executions.
+# QUORVEL_FUZZ_TRACE_CMP=OFF builds the fuzzers without comparison tracing,
+# about twice as fast, for long runs of the slow targets.
 #
 # New inputs the fuzzer finds go to build-fuzz/corpus/<name>, never into the
 # repository's corpus; a crash leaves its input in build-fuzz/artifacts/ and
@@ -24,7 +26,7 @@ fi
 
 BUILD=${QUORVEL_FUZZ_BUILD_DIR:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUORVEL_FUZZ=ON >/dev/null
+  -DQUORVEL_FUZZ=ON -DQUORVEL_FUZZ_TRACE_CMP="${QUORVEL_FUZZ_TRACE_CMP:-ON}" >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 
 if (($#)); then
