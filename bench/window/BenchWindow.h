@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 struct TBenchWindow {
@@ -64,6 +65,24 @@ struct TBenchWindow {
     TTestBackend Ui;
     std::string Origin;
     std::vector<bench::Pair> Pairs;
+};
+
+// A fresh folder under the system's temporary folder for a benchmark's
+// files, removed with them.
+struct TBenchFolder {
+    TBenchFolder() {
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
+        if (mkdtemp(tmpl.data()))
+            Dir = tmpl;
+    }
+    ~TBenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(Dir, ec);
+    }
+    TBenchFolder(const TBenchFolder&) = delete;
+    TBenchFolder& operator=(const TBenchFolder&) = delete;
+    std::string Dir;
 };
 
 inline TBenchWindow& SharedWindow() {
