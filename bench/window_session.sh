@@ -76,32 +76,12 @@ EOF
 # --- the commands ------------------------------------------------------------
 now_ms() { date +%s%3N; }
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
-# Opens 文件 and walks the keys given.
-file_menu() {
-  xdotool mousemove 0 0
-  timeout 5 xdotool mousemove --sync $((X + 18)) $((Y + MENU_BAR / 2)) click 1
-  sleep 0.4
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.15
-  done
-}
 # Answers the file dialog that shows with NAME and times its OK: the rest
 # of the arguments are quorvel_paint_wait's after the window. Sets PAINT and
 # TITLE to the milliseconds from the OK (-1 for what was not waited for).
 timed_dialog() {
-  local name=$1 shot=$2
+  dialog_type "$1" "$2"
   shift 2
-  wait_for 10 have_window '^(Open|Save As)$' || fail "no file dialog showed"
-  local dialog
-  dialog=$(find_window '^(Open|Save As)$')
-  sleep 0.8 # the dialog lists its folder first
-  timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 20 "$name"
-  sleep 0.3
-  import -window root "$OUT/$shot"
   rm -f "$OUT/wait.out"
   "$WAIT" "$MAIN" "$@" >"$OUT/wait.out" &
   local waiter=$!

@@ -4,6 +4,7 @@
 // answered No) and the test backend, which records the boxes and answers
 // the file dialogs. One window serves every benchmark of the program.
 
+#include "../BenchFolder.h"
 #include "../SourcePairs.h"
 
 #include "platform/vcl/Application.h"
@@ -19,7 +20,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 struct TBenchWindow {
@@ -65,24 +65,6 @@ struct TBenchWindow {
     TTestBackend Ui;
     std::string Origin;
     std::vector<bench::Pair> Pairs;
-};
-
-// A fresh folder under the system's temporary folder for a benchmark's
-// files, removed with them.
-struct TBenchFolder {
-    TBenchFolder() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
-        if (mkdtemp(tmpl.data()))
-            Dir = tmpl;
-    }
-    ~TBenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(Dir, ec);
-    }
-    TBenchFolder(const TBenchFolder&) = delete;
-    TBenchFolder& operator=(const TBenchFolder&) = delete;
-    std::string Dir;
 };
 
 inline TBenchWindow& SharedWindow() {
