@@ -7,6 +7,7 @@
 // Selection passes run without their 10 ms pause, as a bulk command runs
 // them: an interactive command adds 10 ms for each pass it causes.
 
+#include "BenchFolder.h"
 #include "SourcePairs.h"
 
 #include "platform/win32/CodePages.h"
@@ -150,20 +151,10 @@ void BM_InsertRowAtRow1(benchmark::State& state) {
 }
 BENCHMARK(BM_InsertRowAtRow1)->Unit(benchmark::kMillisecond);
 
+// A scheme file's name in a folder of its own.
 struct TempFile {
-    TempFile() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
-        if (mkdtemp(tmpl.data()))
-            Dir = tmpl;
-        Name = ProgramPath(Dir + "/scheme.zqs");
-    }
-    ~TempFile() {
-        std::error_code ec;
-        std::filesystem::remove_all(Dir, ec);
-    }
-    std::string Dir;
-    AnsiString Name;
+    TBenchFolder Folder;
+    AnsiString Name = ProgramPath(Folder.Dir + "/scheme.zqs");
 };
 
 void BM_SaveToFile(benchmark::State& state) {

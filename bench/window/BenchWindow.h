@@ -4,6 +4,7 @@
 // answered No) and the test backend, which records the boxes and answers
 // the file dialogs. One window serves every benchmark of the program.
 
+#include "../BenchFolder.h"
 #include "../SourcePairs.h"
 
 #include "platform/vcl/Application.h"

@@ -17,18 +17,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 // The program folder (temp in it), the import's file, and an opener that
 // starts nothing, on top of the shared window.
 struct TTextFiles {
-    TTextFiles() : W(SharedWindow()) {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
-        if (mkdtemp(tmpl.data()))
-            Dir = tmpl;
+    TTextFiles() : W(SharedWindow()), Dir(Folder.Dir) {
         std::filesystem::create_directories(Dir + "/temp");
         SavedStarter = SetProcessStarter(
             [](const std::string&, const std::vector<std::string>&, bool) { return 0; });
@@ -45,12 +40,11 @@ struct TTextFiles {
     ~TTextFiles() {
         ExePath = SavedExePath;
         SetProcessStarter(SavedStarter);
-        std::error_code ec;
-        std::filesystem::remove_all(Dir, ec);
     }
 
     TBenchWindow& W;
-    std::string Dir;
+    TBenchFolder Folder;
+    const std::string& Dir;
     AnsiString SavedExePath;
     ProcessStarter SavedStarter;
 };

@@ -46,30 +46,11 @@ import -window root "$OUT/1-started.png"
 # area, 364 x 374.
 GRID="364x374+$((X + 36))+$((Y + MENU_BAR + 18))"
 
-# Opens 文件 and walks the keys given.
-file_menu() {
-  xdotool mousemove 0 0
-  timeout 5 xdotool mousemove --sync $((X + 18)) $((Y + MENU_BAR / 2)) click 1
-  sleep 0.4
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.15
-  done
-}
-
 # The file dialog that the last command opened (titled Open, or Save As):
 # NAME typed over the proposed one, then Enter; the dialog must close.
 dialog_answer() {
-  local name=$1 shot=$2 dialog
-  wait_for 10 have_window '^(Open|Save As)$' || fail "no file dialog showed"
-  dialog=$(find_window '^(Open|Save As)$')
-  sleep 0.8 # the dialog lists its folder first
-  timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  import -window root "$OUT/$shot"
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 20 "$name"
-  sleep 0.2
+  local name=$1
+  dialog_type "$@"
   xdotool key Return
   wait_for 10 no_window '^(Open|Save As)$' || fail "the file dialog did not close on $name"
   sleep 0.5

@@ -113,6 +113,35 @@ find_main_window() {
   MENU_BAR=$((HEIGHT - 394))
 }
 
+# Opens 文件 of the main window (MAIN's geometry from find_main_window) and
+# walks the keys given.
+file_menu() {
+  # Off the target first: a move to where the pointer already is never ends.
+  xdotool mousemove 0 0
+  timeout 5 xdotool mousemove --sync $((X + 18)) $((Y + MENU_BAR / 2)) click 1
+  sleep 0.4
+  local key
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.15
+  done
+}
+
+# The file dialog that the last command opened (titled Open, or Save As):
+# NAME typed over the proposed one, not yet confirmed; SHOT names a
+# screenshot of the dialog to keep.
+dialog_type() {
+  local name=$1 shot=$2 dialog
+  wait_for 10 have_window '^(Open|Save As)$' || fail "no file dialog showed"
+  dialog=$(find_window '^(Open|Save As)$')
+  sleep 0.8 # the dialog lists its folder first
+  timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  import -window root "$OUT/$shot"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$name"
+  sleep 0.2
+}
+
 # 文件 → 退出, then the editor's exit code must be 0. SHOTS names a prefix
 # for screenshots of the menu steps.
 exit_through_menu() {

@@ -3,7 +3,8 @@
 # starts into its main window titled Quorvel:[new.zqs] at the designed size,
 # a cell of the table takes typing, a table of two rows goes through the save
 # and open dialogs into a scheme file and back, the encoding menu's marks
-# follow a change, and choosing 文件 → 退出 ends the program with exit code 0.
+# follow a change, a full scheme of 22,001 rows opens within the limit of
+# peak memory, and choosing 文件 → 退出 ends the program with exit code 0.
 # Screenshots of every step are kept in the output folder.
 #
 #   x11_session.sh QUORVEL_EXECUTABLE [OUTPUT_FOLDER]
@@ -270,6 +271,20 @@ echo "x11_session: full scheme: $(($(now_ms) - OK_AT)) ms from the dialog's OK t
 sleep 0.5
 import -window root "$OUT/18-full-scheme.png"
 xdotool mousemove "$FRONT_X" "$ROW2_Y" # off the menu bar again
+
+# --- the peak memory holding the full scheme --------------------------------
+# The process's peak resident size (VmHWM, in KiB) after everything above:
+# the dialogs, the typing and the 22,001 rows. With a limit in
+# QUORVEL_PEAK_RSS_LIMIT_KB (the test of the build for use sets one; a
+# sanitizer build's shadow memory makes the figure meaningless) it must not
+# pass it.
+PEAK_KB=$(awk '/^VmHWM:/ {print $2}' "/proc/$APP_PID/status")
+[[ "$PEAK_KB" =~ ^[0-9]+$ ]] || fail "no peak resident size in /proc/$APP_PID/status"
+echo "x11_session: peak resident size with the full scheme: $PEAK_KB KiB ($((PEAK_KB / 1024)) MiB)"
+if [ -n "${QUORVEL_PEAK_RSS_LIMIT_KB:-}" ]; then
+  ((PEAK_KB <= QUORVEL_PEAK_RSS_LIMIT_KB)) ||
+    fail "the peak resident size $PEAK_KB KiB passes the limit of $QUORVEL_PEAK_RSS_LIMIT_KB KiB"
+fi
 
 # --- 文件 → 退出 -----------------------------------------------------------
 xdotool key --window "$MAIN" Return # leave the cell's editor

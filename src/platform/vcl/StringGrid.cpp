@@ -83,7 +83,7 @@ template <class S> void TInplaceEdit<S>::Change() {
 template <class S>
 TCustomStringGrid<S>::TCustomStringGrid(TComponent* AOwner) : TCustomGrid(AOwner) {
     FCells.assign(static_cast<std::size_t>(ColCount()),
-                  std::vector<S>(static_cast<std::size_t>(RowCount())));
+                  std::vector<TCell>(static_cast<std::size_t>(RowCount())));
 }
 
 template <class S> void TCustomStringGrid<S>::CheckCell(Integer ACol, Integer ARow) const {
@@ -91,16 +91,15 @@ template <class S> void TCustomStringGrid<S>::CheckCell(Integer ACol, Integer AR
         throw EInvalidGridOperation("Grid index out of range");
 }
 
-template <class S> const S& TCustomStringGrid<S>::Cells(Integer ACol, Integer ARow) const {
-    static const S empty;
+template <class S> S TCustomStringGrid<S>::Cells(Integer ACol, Integer ARow) const {
     if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount())
-        return empty;
-    return FCells[static_cast<std::size_t>(ACol)][static_cast<std::size_t>(ARow)];
+        return S();
+    return FCells[static_cast<std::size_t>(ACol)][static_cast<std::size_t>(ARow)].Get();
 }
 
 template <class S> void TCustomStringGrid<S>::SetCells(Integer ACol, Integer ARow, const S& Value) {
     CheckCell(ACol, ARow);
-    S& cell = FCells[static_cast<std::size_t>(ACol)][static_cast<std::size_t>(ARow)];
+    TCell& cell = FCells[static_cast<std::size_t>(ACol)][static_cast<std::size_t>(ARow)];
     if (cell == Value)
         return;
     cell = Value;
@@ -113,7 +112,7 @@ template <class S> void TCustomStringGrid<S>::SetCells(Integer ACol, Integer ARo
 template <class S> void TCustomStringGrid<S>::ReloadEditor() {
     if (!FEditor || FEditCol < 0)
         return;
-    const S& text = Cells(FEditCol, FEditRow);
+    const S text = Cells(FEditCol, FEditRow);
     if (FEditor->Text() == text)
         return;
     FEditor->FLoading = true;
@@ -129,21 +128,26 @@ template <class S> void TCustomStringGrid<S>::ReloadEditor() {
 template <class S> std::vector<S> TCustomStringGrid<S>::GetColumnTexts(Integer ACol) const {
     if (ACol < 0 || ACol >= ColCount())
         throw EInvalidGridOperation("Grid index out of range");
-    return FCells[static_cast<std::size_t>(ACol)];
+    const std::vector<TCell>& column = FCells[static_cast<std::size_t>(ACol)];
+    std::vector<S> texts;
+    texts.reserve(column.size());
+    for (const TCell& cell : column)
+        texts.push_back(cell.Get());
+    return texts;
 }
 
 template <class S>
 void TCustomStringGrid<S>::AssignColumn(Integer ACol, const std::vector<S>& Texts) {
     if (ACol < 0 || ACol >= ColCount())
         throw EInvalidGridOperation("Grid index out of range");
-    std::vector<S>& column = FCells[static_cast<std::size_t>(ACol)];
+    std::vector<TCell>& column = FCells[static_cast<std::size_t>(ACol)];
+    const S space(1, static_cast<typename S::value_type>(' '));
     std::size_t n = column.size();
     for (std::size_t r = 0; r < n; ++r) {
         if (r < Texts.size())
-            column[r] =
-                Texts[r].empty() ? S(1, static_cast<typename S::value_type>(' ')) : Texts[r];
+            column[r] = Texts[r].empty() ? space : Texts[r];
         else
-            column[r].clear();
+            column[r] = TCell();
     }
     Changed(chCells);
     if (ACol == FEditCol)

@@ -3,7 +3,8 @@
 // peer draws the bytes in the code page of the font's character set) and
 // TTntStringGrid (UTF-16 cells, WideString), both TCustomStringGrid<S>.
 //
-// Cells(col, row) reads a cell (a cell outside the grid reads empty);
+// Cells(col, row) reads a cell (a cell outside the grid reads empty), as a
+// copy: the cells are kept compact (CellText.h);
 // SetCells writes one (outside the grid: EInvalidGridOperation). Cells of
 // rows or columns that a smaller count removes are gone; growing the grid
 // again gives empty cells.
@@ -22,6 +23,7 @@
 // cell that the program rewrites under an open editor shows in the editor.
 // Peers show it as any edit box and send it the keys while it has the focus.
 
+#include "platform/vcl/CellText.h"
 #include "platform/vcl/CustomGrid.h"
 #include "platform/vcl/Edit.h"
 
@@ -58,7 +60,7 @@ public:
 
     explicit TCustomStringGrid(TComponent* AOwner);
 
-    const S& Cells(Integer ACol, Integer ARow) const;
+    S Cells(Integer ACol, Integer ARow) const;
     void SetCells(Integer ACol, Integer ARow, const S& Value);
 
     std::vector<S> GetColumnTexts(Integer ACol) const;
@@ -84,7 +86,8 @@ private:
     void CheckCell(Integer ACol, Integer ARow) const;
     void ReloadEditor();
 
-    std::vector<std::vector<S>> FCells; // [column][row]
+    using TCell = TCellText<typename S::value_type>;
+    std::vector<std::vector<TCell>> FCells; // [column][row]
     TInplaceEdit<S>* FEditor = nullptr;
     Integer FEditCol = -1; // the cell the editor holds, -1 when closed
     Integer FEditRow = -1;
