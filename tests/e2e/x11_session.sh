@@ -13,55 +13,11 @@
 # X server and the editor it started.
 set -euo pipefail
 
-EXE=$(realpath "${1:?usage: x11_session.sh QUORVEL_EXECUTABLE [OUTPUT_FOLDER]}")
-OUT=${2:-$PWD/x11_session}
-mkdir -p "$OUT"
-OUT=$(realpath "$OUT")
-rm -f "$OUT"/*.png "$OUT"/*.log "$OUT/display"
-
-for tool in Xvfb xdotool xdpyinfo import compare convert; do
-  command -v "$tool" >/dev/null || { echo "x11_session: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
-done
-
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-  if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then kill "$APP_PID" 2>/dev/null || true; fi
-  if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail() {
-  echo "x11_session: FAILED: $*"
-  [ -n "${DISPLAY:-}" ] && import -window root "$OUT/failure.png" 2>/dev/null || true
-  [ -f "$OUT/editor.log" ] && sed 's/^/  editor: /' "$OUT/editor.log"
-  exit 1
-}
-
-# Polls COMMAND every 0.2 s for at most SECONDS; true as soon as it succeeds.
-wait_for() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 5))
-  while ((tries-- > 0)); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.2
-  done
-  return 1
-}
-
-# --- an X server on a free display -------------------------------------
-# Xvfb picks the display number itself and writes it to the given file
-# descriptor, so that parallel runs never share a display.
-display_known() { [ -s "$OUT/display" ]; }
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
-XVFB_PID=$!
-wait_for 10 display_known || fail "no X server could be started"
-export DISPLAY=":$(head -n 1 "$OUT/display")"
-display_up() { xdpyinfo -display "$DISPLAY"; }
-wait_for 10 display_up || fail "the X server on $DISPLAY does not answer"
-echo "x11_session: display $DISPLAY"
+HERE=$(dirname "$(realpath "$0")")
+source "$HERE/x11_lib.sh"
+session_arguments x11_session "$@"
+need_tools Xvfb xdotool xdpyinfo import compare convert
+start_display
 
 # --- start-up ------------------------------------------------------------
 # The advertisement state goes to a folder of the test's; no probe address,
@@ -69,35 +25,13 @@ echo "x11_session: display $DISPLAY"
 rm -rf "$OUT/state"
 export XDG_STATE_HOME="$OUT/state"
 unset QUORVEL_PROBE_URL QUORVEL_AD_SERVER
-cd "$(dirname "$EXE")"
-"$EXE" >"$OUT/editor.log" 2>&1 &
-APP_PID=$!
-
-find_window() { xdotool search --onlyvisible --name "$1" | head -n 1; }
-have_window() { [ -n "$(find_window "$1")" ]; }
-
-# The converter Tamblix does not run here: before its window shows, the
-# editor asks whether to start it. No.
-wait_for 20 have_window '^Information$' || fail "the start-up question did not show"
-QUESTION=$(find_window '^Information$')
-import -window root "$OUT/1-question.png"
-have_window '^Quorvel:' && fail "the main window showed before the question was answered"
-timeout 5 xdotool windowfocus --sync "$QUESTION" 2>/dev/null || true
-xdotool key --window "$QUESTION" --clearmodifiers alt+n
-if ! wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Information$' | grep -q ."; then
-  xdotool key --window "$QUESTION" Escape
-  wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Information$' | grep -q ." ||
-    fail "the start-up question could not be answered"
-fi
-
-wait_for 20 have_window '^Quorvel:\[new\.zqs\]$' || fail "no window titled Quorvel:[new.zqs]"
-MAIN=$(find_window '^Quorvel:\[new\.zqs\]$')
-eval "$(xdotool getwindowgeometry --shell "$MAIN")" # X, Y, WIDTH, HEIGHT
+start_editor
+SHOT=1-question.png answer_converter_question
+find_main_window
 echo "x11_session: main window $WIDTH x $HEIGHT at $X,$Y"
 # The designed client area is 626 x 394; the window holds it and the menu
 # bar above it (the desktop's frame, if any, lies outside).
 [ "$WIDTH" -eq 626 ] || fail "window width $WIDTH, expected 626"
-MENU_BAR=$((HEIGHT - 394))
 ((MENU_BAR >= 15 && MENU_BAR <= 40)) || fail "window height $HEIGHT: no 394-pixel client area under a menu bar"
 sleep 0.5
 import -window root "$OUT/2-started.png"
@@ -159,29 +93,17 @@ xdotool key Return
 sleep 0.3
 import -window root "$OUT/8-two-rows.png"
 
-# Opens 文件 and chooses its item number $1 (from the top).
-file_menu() {
-  click $((X + 18)) $((Y + MENU_BAR / 2))
-  local i
-  for ((i = 0; i < $1; i++)); do xdotool key Down; sleep 0.1; done
-  xdotool key Return
-}
-# Waits for the file dialog titled $1, types $2 into its name box over the
-# proposed name and presses Return there; sets OK_AT to that moment.
+# Waits for the file dialog, types $1 into its name box over the proposed
+# name and presses Return there; sets OK_AT to that moment.
 answer_dialog() {
-  wait_for 10 have_window "$1" || fail "no dialog titled $1"
-  sleep 0.8 # the folder's files are listed
-  import -window root "$OUT/$3"
-  xdotool key ctrl+a
-  xdotool type --delay 40 "$2"
-  sleep 0.3
+  dialog_type "$1" "$2"
   OK_AT=$(now_ms)
   xdotool key Return
 }
 title_is() { have_window "^Quorvel:\\[$1\\]\$"; }
 
-file_menu 3 # 保存方案文件
-answer_dialog '^Save As$' "$SCHEMES/two" 9-save-dialog.png
+file_menu Down Down Down Return # 保存方案文件
+answer_dialog "$SCHEMES/two" 9-save-dialog.png
 wait_for 10 title_is 'two\.zqs' || fail "the save did not make two.zqs the current file"
 echo "x11_session: save: $(($(now_ms) - OK_AT)) ms from the dialog's OK to the new title"
 sleep 0.5
@@ -194,15 +116,15 @@ HEAD=$(head -c 16 "$SCHEMES/two.zqs" | od -An -tx1 | tr -d ' \n')
 [ "$HEAD" = "0b00000002000000c4ced6d7d0d6fab9" ] || fail "two.zqs starts $HEAD"
 [ -z "$(tail -c +17 "$SCHEMES/two.zqs" | tr -d '\0' | head -c 1)" ] || fail "two.zqs has bytes after its rows"
 
-file_menu 1 # 新建方案文件
+file_menu Down Return # 新建方案文件
 wait_for 10 have_window '^Information$' || fail "no question before the new table"
 xdotool key --clearmodifiers alt+y
 wait_for 10 title_is 'new\.zqs' || fail "no new table"
 sleep 0.5
 import -window root -crop "$ROWS_CROP" +repage "$OUT/11-rows-new.png"
 
-file_menu 2 # 打开方案文件
-answer_dialog '^Open$' "two.zqs" 12-open-dialog.png
+file_menu Down Down Return # 打开方案文件
+answer_dialog "two.zqs" 12-open-dialog.png
 wait_for 10 title_is 'two\.zqs' || fail "the open did not make two.zqs the current file"
 echo "x11_session: open: $(($(now_ms) - OK_AT)) ms from the dialog's OK to the new title"
 sleep 0.5
@@ -262,8 +184,8 @@ full_scheme() {
 }
 full_scheme >"$SCHEMES/full.zqs"
 [ "$(stat -c %s "$SCHEMES/full.zqs")" -eq 88012 ] || fail "full.zqs was not written whole"
-file_menu 2 # 打开方案文件
-answer_dialog '^Open$' "full.zqs" 17-open-full.png
+file_menu Down Down Return # 打开方案文件
+answer_dialog "full.zqs" 17-open-full.png
 until [ "$(xdotool getwindowname "$MAIN")" = "Quorvel:[full.zqs]" ]; do
   (($(now_ms) - OK_AT < 10000)) || fail "the full scheme did not open"
 done
@@ -288,21 +210,5 @@ fi
 
 # --- 文件 → 退出 -----------------------------------------------------------
 xdotool key --window "$MAIN" Return # leave the cell's editor
-timeout 5 xdotool mousemove --sync $((X + 18)) $((Y + MENU_BAR / 2)) click 1
-sleep 0.5
-import -window root "$OUT/6-file-menu.png"
-# 退出 is the last item of 文件: Up from the opened menu reaches it.
-xdotool key Up
-sleep 0.2
-import -window root "$OUT/7-exit-chosen.png"
-xdotool key Return
-
-exited() { ! kill -0 "$APP_PID" 2>/dev/null; }
-wait_for 15 exited || fail "the editor did not end after 文件 → 退出"
-set +e
-wait "$APP_PID"
-RC=$?
-set -e
-APP_PID=""
-[ "$RC" -eq 0 ] || fail "the editor ended with exit code $RC"
+SHOTS=6- exit_through_menu
 echo "x11_session: PASSED (screenshots in $OUT)"
