@@ -88,8 +88,7 @@ fi
 
 for t in "${TARGETS[@]}"; do
   # With jobs, the main log holds each job's log after it ends.
-  runs=$(cat "$BUILD/logs/$t.log" |
-    grep -o 'stat::number_of_executed_units: *[0-9]*' | grep -o '[0-9]*$' |
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$t.log" | grep -o '[0-9]*$' |
     awk '{s += $1} END {print s + 0}' || true)
   echo "fuzz: $t: $runs executions"
 done

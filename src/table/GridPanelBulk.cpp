@@ -32,9 +32,6 @@
 
 namespace {
 
-// Column 1 holds the data cells.
-constexpr Integer CellCol = 1;
-
 // The four grids in the order in which SetRowCount resizes them.
 enum TGridIndex { giFrontAnsi, giBackAnsi, giFrontWide, giBackWide };
 
@@ -191,12 +188,12 @@ void TGridPanel::WriteRowTexts(Integer Row, const TRowTexts& Texts, bool Cut) {
     // TrimRow leaves of it.
     const bool frontAnsi = FrontShowsAnsi();
     const bool backAnsi = BackShowsAnsi();
-    FrontWide->SetCells(CellCol, Row,
+    FrontWide->SetCells(DataCol, Row,
                         Cut && !frontAnsi ? CutCell(Texts.FrontWide) : Texts.FrontWide);
-    FrontAnsi->SetCells(CellCol, Row,
+    FrontAnsi->SetCells(DataCol, Row,
                         Cut && frontAnsi ? CutCell(Texts.FrontAnsi) : Texts.FrontAnsi);
-    BackWide->SetCells(CellCol, Row, Cut && !backAnsi ? CutCell(Texts.BackWide) : Texts.BackWide);
-    BackAnsi->SetCells(CellCol, Row, Cut && backAnsi ? CutCell(Texts.BackAnsi) : Texts.BackAnsi);
+    BackWide->SetCells(DataCol, Row, Cut && !backAnsi ? CutCell(Texts.BackWide) : Texts.BackWide);
+    BackAnsi->SetCells(DataCol, Row, Cut && backAnsi ? CutCell(Texts.BackAnsi) : Texts.BackAnsi);
 }
 
 void TGridPanel::AppendRows(const std::vector<TRowTexts>& Rows) {
@@ -243,7 +240,7 @@ void TGridPanel::ApplyDeletions(const TDeletionTrace& Trace) {
     // The column rewrite of the rows that stay: a cell cut by a pass keeps
     // what the cut left, an empty cell becomes " " (AssignColumn).
     auto kept = [&](const auto* Grid, bool Shown) {
-        auto texts = Grid->GetColumnTexts(CellCol);
+        auto texts = Grid->GetColumnTexts(DataCol);
         std::decay_t<decltype(texts)> out;
         out.reserve(static_cast<std::size_t>(Trace.Count) + 1);
         out.push_back(std::move(texts[0]));
@@ -271,10 +268,10 @@ void TGridPanel::ApplyDeletions(const TDeletionTrace& Trace) {
         ScrollBar->SetPosition(Trace.Position);
         grids[shownFront]->SetRow(Trace.Grids[static_cast<std::size_t>(shownFront)].Row);
         SetRowCount(Trace.Count);
-        FrontAnsi->AssignColumn(CellCol, frontAnsi);
-        BackAnsi->AssignColumn(CellCol, backAnsi);
-        FrontWide->AssignColumn(CellCol, frontWide);
-        BackWide->AssignColumn(CellCol, backWide);
+        FrontAnsi->AssignColumn(DataCol, frontAnsi);
+        BackAnsi->AssignColumn(DataCol, backAnsi);
+        FrontWide->AssignColumn(DataCol, frontWide);
+        BackWide->AssignColumn(DataCol, backWide);
         for (int g = 0; g < 4; ++g) {
             const TDeletionTrace::TGridState& s = Trace.Grids[static_cast<std::size_t>(g)];
             if (s.Moved)

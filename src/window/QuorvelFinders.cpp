@@ -147,7 +147,7 @@ void TForm1::GP_RowDelete(const std::vector<Word>& Rows, Integer Count) {
     // after the other leaves, the highest first: the rows still to come keep
     // their numbers, and at least one row stays.
     const auto Listed = static_cast<std::ptrdiff_t>(
-        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(Count, 0)), 0, Rows.size()));
+        std::min(static_cast<std::size_t>(std::max(Count, 0)), Rows.size()));
     Grid->DeleteRows(std::vector<Integer>(Rows.begin(), Rows.begin() + Listed));
 }
 
